@@ -1,0 +1,33 @@
+// The deflection formulas: maximum deflection of a beam of constant section under a uniformly
+// distributed load, for the three support conditions, and the permitted deflections. Loads
+// come in kg/m, the span in m and the moment of inertia in cm⁴; every result is in cm.
+#pragma once
+
+// The typed design values, held in single precision as they were read.
+struct DesignInput
+{
+    float deadLoad = 0;   // kg/m
+    float liveLoad = 0;   // kg/m
+    float beamWeight = 0; // kg/m
+    float inertia = 0;    // cm⁴
+    float span = 0;       // m
+};
+
+enum class SupportCondition {
+    Simple,
+    Fixed,
+    Cantilever,
+    None,
+};
+
+struct DeflectionResult
+{
+    double totalDeflection = 0; // dead + live load + beam weight, cm
+    double liveDeflection = 0;  // live load alone, cm
+    float permittedTotal = 0;   // span / 240, cm
+    float permittedLive = 0;    // span / 360, cm
+};
+
+// Throws CalculationError (DivisionByZero, InvalidOperation or Overflow) where the
+// arithmetic raises one of those floating-point exceptions. Not to be called with None.
+DeflectionResult computeDeflection(const DesignInput &input, SupportCondition support);

@@ -1,0 +1,192 @@
+// The deflection formulas: worked values, precision of the load sum and the permitted
+// deflections, signs, zeros and the arithmetic errors.
+#include "beam_formulas.h"
+#include "exact_compare.h"
+#include "numbers.h"
+
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(SupportCondition)
+Q_DECLARE_METATYPE(ErrorKind)
+Q_DECLARE_METATYPE(DesignInput)
+
+namespace {
+
+// The window's defaults: dead 650, live 200, beam weight 20, inertia 3000, span 5.
+DesignInput defaults()
+{
+    return DesignInput{650, 200, 20, 3000, 5};
+}
+
+void addSupportRows()
+{
+    QTest::addColumn<SupportCondition>("support");
+    QTest::newRow("simple") << SupportCondition::Simple;
+    QTest::newRow("fixed") << SupportCondition::Fixed;
+    QTest::newRow("cantilever") << SupportCondition::Cantilever;
+}
+
+} // namespace
+
+class TestBeamFormulas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedDefaults_data();
+    void workedDefaults();
+    void loadsAddedInDoublePrecision();
+    void permittedDeflectionsAreNearestSingles();
+    void zeroLiveLoad_data() { addSupportRows(); }
+    void zeroLiveLoad();
+    void zeroSpan_data() { addSupportRows(); }
+    void zeroSpan();
+    void negativeInertiaFlipsSigns_data() { addSupportRows(); }
+    void negativeInertiaFlipsSigns();
+    void negativeSpan_data() { addSupportRows(); }
+    void negativeSpan();
+    void arithmeticErrors_data();
+    void arithmeticErrors();
+};
+
+void TestBeamFormulas::workedDefaults_data()
+{
+    QTest::addColumn<SupportCondition>("support");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("live");
+
+    // P = 500⁴ = 6.25e10, wTotal = 8.7, wLive = 2 (kg/cm).
+    QTest::newRow("simple") << SupportCondition::Simple << 5 * 8.7 * 6.25e10 / (3000 * 8.064e8)
+                            << 5 * 2 * 6.25e10 / (3000 * 8.064e8);
+    QTest::newRow("fixed") << SupportCondition::Fixed << 8.7 * 6.25e10 / (3000 * 8.064e8)
+                           << 2 * 6.25e10 / (3000 * 8.064e8);
+    QTest::newRow("cantilever") << SupportCondition::Cantilever << 8.7 * 6.25e10 / (3000 * 1.68e7)
+                                << 2 * 6.25e10 / (3000 * 1.68e7);
+}
+
+void TestBeamFormulas::workedDefaults()
+{
+    QFETCH(SupportCondition, support);
+    QFETCH(double, total);
+    QFETCH(double, live);
+    const DeflectionResult result = computeDeflection(defaults(), support);
+    QCOMPARE(result.totalDeflection, total);
+    QCOMPARE(result.liveDeflection, live);
+    COMPARE_EXACT(result.permittedTotal, float(500.0 / 240.0));
+    COMPARE_EXACT(result.permittedLive, float(500.0 / 360.0));
+}
+
+void TestBeamFormulas::loadsAddedInDoublePrecision()
+{
+    // Singles nearest 0.1, 0.2 and 0.3 add up exactly in double:
+    // 0.100000001490116119384765625 + 0.20000000298023223876953125 + 0.300000011920928955078125.
+    const double exactSum = 0.600000016391277313232421875;
+    const float singleSum = (0.3f + 0.1f) + 0.2f;
+    QVERIFY(double(singleSum) != exactSum);
+
+    // Fixed, span 1 m, inertia 1 cm⁴: P = 100⁴ = 1e8.
+    const DeflectionResult result = computeDeflection({0.1f, 0.2f, 0.3f, 1, 1}, SupportCondition::Fixed);
+    COMPARE_EXACT(result.totalDeflection, (1e8 * (exactSum / 100)) / 806400000.0);
+    COMPARE_EXACT(result.liveDeflection, (1e8 * (double(0.2f) / 100)) / 806400000.0);
+}
+
+void TestBeamFormulas::permittedDeflectionsAreNearestSingles()
+{
+    DesignInput input = defaults();
+    input.span = 6;
+    DeflectionResult result = computeDeflection(input, SupportCondition::Simple);
+    COMPARE_EXACT(result.permittedTotal, 2.5f);
+    COMPARE_EXACT(result.permittedLive, 1.66666662693023681640625f); // nearest single to 600/360
+
+    // 0.3 m is stored a little above 0.3, yet 30.0000012/240 narrows to 0.125 exactly.
+    input.span = 0.3f;
+    result = computeDeflection(input, SupportCondition::Simple);
+    COMPARE_EXACT(result.permittedTotal, 0.125f);
+}
+
+void TestBeamFormulas::zeroLiveLoad()
+{
+    QFETCH(SupportCondition, support);
+    DesignInput input = defaults();
+    input.liveLoad = 0;
+    COMPARE_EXACT(computeDeflection(input, support).liveDeflection, 0.0);
+}
+
+void TestBeamFormulas::zeroSpan()
+{
+    QFETCH(SupportCondition, support);
+    DesignInput input = defaults();
+    input.span = 0;
+    const DeflectionResult result = computeDeflection(input, support);
+    COMPARE_EXACT(result.totalDeflection, 0.0);
+    COMPARE_EXACT(result.liveDeflection, 0.0);
+    COMPARE_EXACT(result.permittedTotal, 0.0f);
+    COMPARE_EXACT(result.permittedLive, 0.0f);
+}
+
+void TestBeamFormulas::negativeInertiaFlipsSigns()
+{
+    QFETCH(SupportCondition, support);
+    DesignInput input = defaults();
+    const DeflectionResult positive = computeDeflection(input, support);
+    input.inertia = -3000;
+    const DeflectionResult negative = computeDeflection(input, support);
+    COMPARE_EXACT(negative.totalDeflection, -positive.totalDeflection);
+    COMPARE_EXACT(negative.liveDeflection, -positive.liveDeflection);
+    COMPARE_EXACT(negative.permittedTotal, positive.permittedTotal);
+}
+
+void TestBeamFormulas::negativeSpan()
+{
+    QFETCH(SupportCondition, support);
+    DesignInput input = defaults();
+    const DeflectionResult positive = computeDeflection(input, support);
+    input.span = -5;
+    const DeflectionResult negative = computeDeflection(input, support);
+    COMPARE_EXACT(negative.totalDeflection, positive.totalDeflection);
+    COMPARE_EXACT(negative.liveDeflection, positive.liveDeflection);
+    COMPARE_EXACT(negative.permittedTotal, -positive.permittedTotal);
+    COMPARE_EXACT(negative.permittedLive, -positive.permittedLive);
+}
+
+void TestBeamFormulas::arithmeticErrors_data()
+{
+    QTest::addColumn<DesignInput>("input");
+    QTest::addColumn<SupportCondition>("support");
+    QTest::addColumn<ErrorKind>("kind");
+
+    for (auto [name, support] : {std::pair("simple", SupportCondition::Simple),
+                                 std::pair("fixed", SupportCondition::Fixed),
+                                 std::pair("cantilever", SupportCondition::Cantilever)}) {
+        DesignInput input = defaults();
+        input.inertia = 0;
+        QTest::addRow("%s, inertia 0", name) << input << support << ErrorKind::DivisionByZero;
+        input.liveLoad = 0;
+        QTest::addRow("%s, inertia 0 and live load 0", name) << input << support << ErrorKind::DivisionByZero;
+        input.span = 0;
+        QTest::addRow("%s, inertia 0 and span 0", name) << input << support << ErrorKind::InvalidOperation;
+        input = DesignInput{0, 0, 0, 0, 5};
+        QTest::addRow("%s, inertia 0 and no load", name) << input << support << ErrorKind::InvalidOperation;
+        input = DesignInput{650, 200, -850, 0, 5};
+        QTest::addRow("%s, inertia 0 and loads adding to 0", name) << input << support << ErrorKind::InvalidOperation;
+    }
+}
+
+void TestBeamFormulas::arithmeticErrors()
+{
+    QFETCH(DesignInput, input);
+    QFETCH(SupportCondition, support);
+    QFETCH(ErrorKind, kind);
+    std::optional<ErrorKind> raised;
+    try {
+        computeDeflection(input, support);
+    } catch (const CalculationError &error) {
+        raised = error.kind();
+    }
+    QCOMPARE(raised, std::optional(kind));
+}
+
+QTEST_APPLESS_MAIN(TestBeamFormulas)
+#include "tst_beam_formulas.moc"

@@ -1,0 +1,226 @@
+// The design command on an in-memory window: the worked table, the order of the writes,
+// the boxes written with no row selected, and failures that leave every box as it was.
+#include "design_command.h"
+
+#include <QTest>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Write = std::pair<OutputField, QString>;
+using WriteList = std::vector<Write>;
+using BoxTexts = std::map<InputField, QString>;
+using OptionalField = std::optional<InputField>;
+
+// The window's boxes, holding the defaults that Load writes.
+class FakeForm : public FormFields
+{
+public:
+    QString inputText(InputField field) const override { return inputs.at(field); }
+    void setOutputText(OutputField field, const QString &text) override { writes.emplace_back(field, text); }
+    qint16 listIndex() const override { return row; }
+
+    std::map<InputField, QString> inputs = {
+        {InputField::Text1, QStringLiteral("650")}, {InputField::Text2, QStringLiteral("200")},
+        {InputField::Text3, QStringLiteral("20")},  {InputField::Text4, QStringLiteral("3000")},
+        {InputField::Text5, QStringLiteral("5")},
+    };
+    qint16 row = -1;
+    WriteList writes;
+};
+
+WriteList resultWrites(const QString &total, const QString &permittedTotal, const QString &live,
+                                const QString &permittedLive)
+{
+    return {{OutputField::Text6, total},
+            {OutputField::Text7, permittedTotal},
+            {OutputField::Text9, live},
+            {OutputField::Text8, permittedLive},
+            {OutputField::Text10, QStringLiteral(" 2.5  cm")}};
+}
+
+const WriteList kPracticalLimitOnly = {{OutputField::Text10, QStringLiteral(" 2.5  cm")}};
+
+// Restores the default locale that a test changed.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ErrorKind)
+Q_DECLARE_METATYPE(WriteList)
+Q_DECLARE_METATYPE(BoxTexts)
+Q_DECLARE_METATYPE(OptionalField)
+
+class TestDesignCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void writesResults_data();
+    void writesResults();
+    void singlesKeepSevenDigits();
+    void noRowWritesOnlyThePracticalLimit_data();
+    void noRowWritesOnlyThePracticalLimit();
+    void failuresChangeNoBox_data();
+    void failuresChangeNoBox();
+    void sameInputsSameTexts();
+    void followsTheLocale();
+};
+
+void TestDesignCommand::writesResults_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<qint16>("row");
+    QTest::addColumn<WriteList>("expected");
+
+    QTest::newRow("defaults, simple") << "5" << qint16(0) << resultWrites("1.12 cm", "2.08 cm", "0.26 cm", "1.39 cm");
+    QTest::newRow("defaults, fixed") << "5" << qint16(1) << resultWrites("0.22 cm", "2.08 cm", "0.05 cm", "1.39 cm");
+    QTest::newRow("span 4, cantilever") << "4" << qint16(2) << resultWrites("4.42 cm", "1.67 cm", "1.02 cm", "1.11 cm");
+    // 0.3 m: span/240 is the single 0.125 exactly, a tie that goes to 0.12.
+    QTest::newRow("span 0.3, tie") << "0.3" << qint16(0) << resultWrites("0 cm", "0.12 cm", "0 cm", "0.08 cm");
+    // 4.35e17 / 2.4192e12 = 179811.5079...: a double keeps both decimals.
+    QTest::newRow("span 100, doubles of five and six digits")
+        << "100" << qint16(0) << resultWrites("179811.51 cm", "41.67 cm", "41335.98 cm", "27.78 cm");
+    QTest::newRow("negative span") << "-5" << qint16(0) << resultWrites("1.12 cm", "-2.08 cm", "0.26 cm", "-1.39 cm");
+}
+
+void TestDesignCommand::writesResults()
+{
+    QFETCH(QString, span);
+    QFETCH(qint16, row);
+    QFETCH(WriteList, expected);
+    FakeForm form;
+    form.inputs[InputField::Text5] = span;
+    form.row = row;
+    runDesignCommand(form);
+    QCOMPARE(form.writes, expected);
+}
+
+void TestDesignCommand::singlesKeepSevenDigits()
+{
+    // 30000100/240 = 125000.4166... and 30000100/360 = 83333.6111... held as singles.
+    FakeForm form;
+    form.inputs[InputField::Text5] = QStringLiteral("300001");
+    form.row = 1;
+    runDesignCommand(form);
+    QCOMPARE(form.writes.size(), 5u);
+    QCOMPARE(form.writes[1], Write(OutputField::Text7, QStringLiteral("125000.4 cm")));
+    QCOMPARE(form.writes[3], Write(OutputField::Text8, QStringLiteral("83333.61 cm")));
+}
+
+void TestDesignCommand::noRowWritesOnlyThePracticalLimit_data()
+{
+    QTest::addColumn<qint16>("row");
+    QTest::addColumn<QString>("inertia");
+
+    QTest::newRow("no row") << qint16(-1) << "3000";
+    QTest::newRow("row past the list") << qint16(3) << "3000";
+    QTest::newRow("largest row number") << qint16(32767) << "3000";
+    QTest::newRow("most negative row number") << qint16(-32768) << "3000";
+    QTest::newRow("inertia 0 computes nothing") << qint16(-1) << "0";
+}
+
+void TestDesignCommand::noRowWritesOnlyThePracticalLimit()
+{
+    QFETCH(qint16, row);
+    QFETCH(QString, inertia);
+    FakeForm form;
+    form.row = row;
+    form.inputs[InputField::Text4] = inertia;
+    runDesignCommand(form);
+    QCOMPARE(form.writes, kPracticalLimitOnly);
+}
+
+void TestDesignCommand::failuresChangeNoBox_data()
+{
+    QTest::addColumn<BoxTexts>("changes");
+    QTest::addColumn<qint16>("row");
+    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<OptionalField>("field");
+
+    using F = InputField;
+    const std::optional<F> noField;
+    QTest::newRow("empty dead load") << BoxTexts{{F::Text1, ""}} << qint16(0) << ErrorKind::TypeMismatch
+                                     << std::optional(F::Text1);
+    QTest::newRow("abc live load before empty inertia")
+        << BoxTexts{{F::Text2, "abc"}, {F::Text4, ""}} << qint16(0) << ErrorKind::TypeMismatch
+        << std::optional(F::Text2);
+    QTest::newRow("not a number with no row") << BoxTexts{{F::Text3, "20kg"}} << qint16(-1)
+                                              << ErrorKind::TypeMismatch << std::optional(F::Text3);
+    QTest::newRow("span too large for single") << BoxTexts{{F::Text5, "1e39"}} << qint16(-1)
+                                               << ErrorKind::Overflow << std::optional(F::Text5);
+    QTest::newRow("inertia 0, simple") << BoxTexts{{F::Text4, "0"}} << qint16(0)
+                                       << ErrorKind::DivisionByZero << noField;
+    QTest::newRow("inertia 0, cantilever") << BoxTexts{{F::Text4, "0"}} << qint16(2)
+                                           << ErrorKind::DivisionByZero << noField;
+    QTest::newRow("inertia 0 and live load 0") << BoxTexts{{F::Text4, "0"}, {F::Text2, "0"}} << qint16(1)
+                                               << ErrorKind::DivisionByZero << noField;
+    QTest::newRow("inertia 0 and span 0") << BoxTexts{{F::Text4, "0"}, {F::Text5, "0"}} << qint16(0)
+                                          << ErrorKind::InvalidOperation << noField;
+}
+
+void TestDesignCommand::failuresChangeNoBox()
+{
+    QFETCH(BoxTexts, changes);
+    QFETCH(qint16, row);
+    QFETCH(ErrorKind, kind);
+    QFETCH(OptionalField, field);
+
+    FakeForm form;
+    form.row = row;
+    for (const auto &[box, text] : changes)
+        form.inputs[box] = text;
+
+    std::optional<ErrorKind> raised;
+    std::optional<InputField> raisedField;
+    try {
+        runDesignCommand(form);
+    } catch (const InputError &error) {
+        raised = error.kind();
+        raisedField = error.field();
+    } catch (const CalculationError &error) {
+        raised = error.kind();
+    }
+    QCOMPARE(raised, std::optional(kind));
+    QCOMPARE(raisedField, field);
+    QVERIFY(form.writes.empty());
+}
+
+void TestDesignCommand::sameInputsSameTexts()
+{
+    FakeForm form;
+    form.row = 0;
+    runDesignCommand(form);
+    runDesignCommand(form);
+    const WriteList once = resultWrites("1.12 cm", "2.08 cm", "0.26 cm", "1.39 cm");
+    WriteList twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    QCOMPARE(form.writes, twice);
+}
+
+void TestDesignCommand::followsTheLocale()
+{
+    const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    FakeForm form;
+    form.row = 0;
+    form.inputs[InputField::Text4] = QStringLiteral("3.000"); // grouped
+    form.inputs[InputField::Text5] = QStringLiteral("5,0");
+    runDesignCommand(form);
+    QCOMPARE(form.writes, resultWrites("1,12 cm", "2,08 cm", "0,26 cm", "1,39 cm"));
+}
+
+QTEST_APPLESS_MAIN(TestDesignCommand)
+#include "tst_design_command.moc"

@@ -1,0 +1,207 @@
+// Reading typed design values, rounding to hundredths and the result texts, in several locales.
+#include "exact_compare.h"
+#include "numbers.h"
+
+#include <QTest>
+
+#include <limits>
+#include <optional>
+
+Q_DECLARE_METATYPE(ErrorKind)
+
+namespace {
+
+std::optional<ErrorKind> readError(const QString &text, const QLocale &locale)
+{
+    try {
+        readDesignValue(text, locale);
+    } catch (const CalculationError &error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsNumbers_data();
+    void readsNumbers();
+    void rejectsText_data();
+    void rejectsText();
+    void roundsToHundredths_data();
+    void roundsToHundredths();
+    void roundsSingleInSingle();
+    void writesResults_data();
+    void writesResults();
+    void readsBackWhatItWrites_data();
+    void readsBackWhatItWrites();
+};
+
+void TestNumbers::readsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("whole number") << "650" << "en_US" << 650.0f;
+    QTest::newRow("blanks around") << "  3000 \t" << "en_US" << 3000.0f;
+    QTest::newRow("nearest single to 0.1") << "0.1" << "en_US" << 0.1f;
+    QTest::newRow("leading plus") << "+20" << "en_US" << 20.0f;
+    QTest::newRow("leading minus") << "-3000" << "en_US" << -3000.0f;
+    QTest::newRow("no integer digits") << ".5" << "en_US" << 0.5f;
+    QTest::newRow("no fraction digits") << "5." << "en_US" << 5.0f;
+    QTest::newRow("exponent") << "2.5e3" << "en_US" << 2500.0f;
+    QTest::newRow("negative exponent") << "1E-2" << "en_US" << 0.01f;
+    QTest::newRow("grouped") << "1,234,567.5" << "en_US" << 1234567.5f;
+    QTest::newRow("C locale") << "0.3" << "C" << 0.3f;
+    QTest::newRow("comma decimal") << "2,5" << "de_DE" << 2.5f;
+    QTest::newRow("point grouping") << "3.000" << "de_DE" << 3000.0f;
+    QTest::newRow("fa digits and separator") << QString::fromUtf8("۲٫۵") << "fa_IR" << 2.5f;
+    QTest::newRow("fa minus") << QString::fromUtf8("\u200E\u2212۵") << "fa_IR" << -5.0f;
+    QTest::newRow("Persian digits anywhere") << QString::fromUtf8("۶۵۰") << "en_US" << 650.0f;
+    QTest::newRow("Arabic-Indic digits anywhere") << QString::fromUtf8("٣٠٠٠,٥") << "de_DE" << 3000.5f;
+    QTest::newRow("mixed digit sets") << QString::fromUtf8("2۰٠") << "C" << 200.0f;
+    QTest::newRow("largest single") << "3.4028235e38" << "en_US" << std::numeric_limits<float>::max();
+    QTest::newRow("subnormal") << "1e-45" << "en_US" << std::numeric_limits<float>::denorm_min();
+    QTest::newRow("too small becomes zero") << "1e-50" << "en_US" << 0.0f;
+    QTest::newRow("too small and negative") << "-1e-50" << "en_US" << -0.0f;
+    QTest::newRow("exponent past any range, zero") << "0e99999999999999999999" << "en_US" << 0.0f;
+}
+
+void TestNumbers::readsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(float, expected);
+    COMPARE_EXACT(readDesignValue(text, QLocale(locale)), expected);
+}
+
+void TestNumbers::rejectsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<ErrorKind>("kind");
+
+    const auto mismatch = ErrorKind::TypeMismatch;
+    QTest::newRow("empty") << "" << "en_US" << mismatch;
+    QTest::newRow("blanks only") << "   " << "en_US" << mismatch;
+    QTest::newRow("letters") << "abc" << "en_US" << mismatch;
+    QTest::newRow("unit after number") << "5m" << "en_US" << mismatch;
+    QTest::newRow("infinity") << "inf" << "en_US" << mismatch;
+    QTest::newRow("not a number") << "nan" << "en_US" << mismatch;
+    QTest::newRow("sign only") << "-" << "en_US" << mismatch;
+    QTest::newRow("separator only") << "." << "en_US" << mismatch;
+    QTest::newRow("exponent without digits") << "1e" << "en_US" << mismatch;
+    QTest::newRow("two signs") << "+-1" << "en_US" << mismatch;
+    QTest::newRow("two separators") << "1.2.3" << "en_US" << mismatch;
+    QTest::newRow("blank inside") << "1 000" << "en_US" << mismatch;
+    QTest::newRow("short group") << "1,00" << "en_US" << mismatch;
+    QTest::newRow("long first group") << "1234,567" << "en_US" << mismatch;
+    QTest::newRow("group after separator") << "1.000,5" << "en_US" << mismatch;
+    QTest::newRow("hexadecimal") << "0x10" << "en_US" << mismatch;
+    QTest::newRow("point in a comma locale") << "2.5" << "de_DE" << mismatch;
+    QTest::newRow("overflow") << "1e39" << "en_US" << ErrorKind::Overflow;
+    QTest::newRow("negative overflow") << "-1e39" << "en_US" << ErrorKind::Overflow;
+    QTest::newRow("just past the largest single") << "3.5e38" << "en_US" << ErrorKind::Overflow;
+    QTest::newRow("huge exponent") << "1e99999999999999999999" << "en_US" << ErrorKind::Overflow;
+    QTest::newRow("many digits") << QString(60, QLatin1Char('9')) << "en_US" << ErrorKind::Overflow;
+}
+
+void TestNumbers::rejectsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(ErrorKind, kind);
+    QCOMPARE(readError(text, QLocale(locale)), std::optional(kind));
+}
+
+void TestNumbers::roundsToHundredths_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("tie to even, down") << 0.125 << 0.12;
+    QTest::newRow("tie to even, up") << 0.375 << 0.38;
+    QTest::newRow("up") << 0.258 << 0.26;
+    QTest::newRow("down") << 0.224 << 0.22;
+    QTest::newRow("negative tie") << -0.125 << -0.12;
+    QTest::newRow("already hundredths") << 2.5 << 2.5;
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("large") << 179811.50793650793 << 179811.51;
+}
+
+void TestNumbers::roundsToHundredths()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    COMPARE_EXACT(roundToHundredths(value), expected);
+}
+
+void TestNumbers::roundsSingleInSingle()
+{
+    static_assert(std::is_same_v<decltype(roundToHundredths(1.0f)), float>);
+    COMPARE_EXACT(roundToHundredths(0.125f), 0.12f);
+    // 500/240 stored as a single; its hundredths narrowed back to single.
+    COMPARE_EXACT(roundToHundredths(2.08333325386047363f), 2.08f);
+}
+
+void TestNumbers::writesResults_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("two decimals") << 1.12 << false << "en_US" << "1.12 cm";
+    QTest::newRow("trailing zero dropped") << 2.5 << false << "en_US" << "2.5 cm";
+    QTest::newRow("whole number") << 4.0 << false << "en_US" << "4 cm";
+    QTest::newRow("zero") << 0.0 << false << "en_US" << "0 cm";
+    QTest::newRow("negative zero") << -0.0 << false << "en_US" << "0 cm";
+    QTest::newRow("below one") << 0.05 << false << "en_US" << "0.05 cm";
+    QTest::newRow("negative") << -0.26 << false << "en_US" << "-0.26 cm";
+    QTest::newRow("single just below 2.08") << double(2.08f) << true << "en_US" << "2.08 cm";
+    QTest::newRow("double keeps 15 digits") << 123456.78 << false << "en_US" << "123456.78 cm";
+    QTest::newRow("single keeps 7 digits") << double(123456.78f) << true << "en_US" << "123456.8 cm";
+    QTest::newRow("no grouping") << 1405992931.55 << false << "en_US" << "1405992931.55 cm";
+    QTest::newRow("no grouping, single") << 1250.0 << true << "en_US" << "1250 cm";
+    QTest::newRow("comma locale") << 1.12 << false << "de_DE" << "1,12 cm";
+    QTest::newRow("no grouping, comma locale") << 4321.5 << false << "de_DE" << "4321,5 cm";
+    QTest::newRow("fa digits") << 1.12 << false << "fa_IR" << QString::fromUtf8("۱٫۱۲ cm");
+}
+
+void TestNumbers::writesResults()
+{
+    QFETCH(double, value);
+    QFETCH(bool, single);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QString text = single ? resultText(float(value), QLocale(locale)) : resultText(value, QLocale(locale));
+    QCOMPARE(text, expected);
+}
+
+void TestNumbers::readsBackWhatItWrites_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<float>("value");
+
+    for (const char *locale : {"C", "en_US", "de_DE", "fa_IR", "ar_EG"}) {
+        QTest::addRow("%s negative", locale) << locale << -1234.5f;
+        QTest::addRow("%s exponent form", locale) << locale << 1e20f;
+    }
+}
+
+void TestNumbers::readsBackWhatItWrites()
+{
+    QFETCH(QString, locale);
+    QFETCH(float, value);
+    const QString text = resultText(value, QLocale(locale));
+    QVERIFY(text.endsWith(QLatin1String(" cm")));
+    COMPARE_EXACT(readDesignValue(text.chopped(3), QLocale(locale)), value);
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

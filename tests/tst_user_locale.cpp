@@ -1,0 +1,55 @@
+// The conversions follow the locale the user's environment names (LC_ALL here), while the
+// practical limit keeps its full stop.
+#include "design_command.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+class DefaultsForm : public FormFields
+{
+public:
+    QString inputText(InputField field) const override
+    {
+        static const char *const defaults[] = {"650", "200", "20", "3000", "2,5"};
+        return QString::fromLatin1(defaults[int(field) - int(InputField::Text1)]);
+    }
+    void setOutputText(OutputField field, const QString &text) override { texts[int(field)] = text; }
+    qint16 listIndex() const override { return 0; }
+
+    QString texts[11];
+};
+
+} // namespace
+
+class TestUserLocale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commaLocaleFromEnvironment()
+    {
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        DefaultsForm form;
+        runDesignCommand(form);
+        // 2.5 m: 5 × 8.7 × 250⁴ / 2.4192e12 = 0.0702..., 250/240 = 1.0416..., 250/360 = 0.6944...
+        QCOMPARE(form.texts[int(OutputField::Text6)], QStringLiteral("0,07 cm"));
+        QCOMPARE(form.texts[int(OutputField::Text7)], QStringLiteral("1,04 cm"));
+        QCOMPARE(form.texts[int(OutputField::Text8)], QStringLiteral("0,69 cm"));
+        QCOMPARE(form.texts[int(OutputField::Text10)], QStringLiteral(" 2.5  cm"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Set before Qt first asks for the system locale.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    QCoreApplication app(argc, argv);
+    TestUserLocale test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_user_locale.moc"
