@@ -10,7 +10,7 @@ PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test screenshot clean
 
 all: build
 
@@ -35,6 +35,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+# The README's picture of the window, rendered without a display.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/docs/window-screenshot docs/window.png
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,11 +1,13 @@
-// Entry of the beam deflection calculator.
+// Entry of the beam deflection calculator: shows the one window and runs the event loop
+// until it is closed.
+#include "main_window.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("Beam deflection"),
-                             QStringLiteral("The calculation is built; the window is not there yet."));
-    return 0;
+    Form_def window;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,300 @@
+// The main window on the offscreen platform: start-up state, focus order, the "Design"
+// click, the error report, what a screen reader is told, and spot checks of the pixels.
+#include "main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char *const kOutputBoxes[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
+
+// Answers the next modal message box and keeps what it said.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher() { QTimer::singleShot(0, this, &MessageCatcher::answer); }
+
+    QString text;
+    bool seen = false;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, this, &MessageCatcher::answer);
+            return;
+        }
+        seen = true;
+        text = box->text() + QLatin1Char('\n') + box->informativeText();
+        box->accept();
+    }
+};
+
+QColor pixelAt(const QImage &image, int xTwips, int yTwips)
+{
+    return image.pixelColor(xTwips / 15, yTwips / 15);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void startsWithDefaults();
+    void isAFixedDialogWithItsTitle();
+    void tabVisitsTheFocusOrder();
+    void enterInATextBoxRunsNothing();
+    void focusByTabSelectsNoRow();
+    void designWithNoRowWritesOnlyTheLimit();
+    void designWithARowWritesTheResults();
+    void errorsAreReportedAndChangeNoBox_data();
+    void errorsAreReportedAndChangeNoBox();
+    void screenReaderNamesEveryBox_data();
+    void screenReaderNamesEveryBox();
+    void drawsTheDesignColours_data();
+    void drawsTheDesignColours();
+
+private:
+    template<typename T = QLineEdit>
+    T *control(const char *name) const
+    {
+        auto *widget = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void pickRow(int row);
+    void clickDesign() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+
+    std::unique_ptr<Form_def> m_window;
+};
+
+void TestMainWindow::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_window = std::make_unique<Form_def>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMainWindow::pickRow(int row)
+{
+    auto *list = control<QListWidget>("List1");
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(m_window->listIndex(), qint16(row));
+}
+
+void TestMainWindow::startsWithDefaults()
+{
+    const char *const defaults[] = {"650", "200", "20", "3000", "5"};
+    for (int box = 1; box <= 5; ++box)
+        QCOMPARE(control(qPrintable(QStringLiteral("Text%1").arg(box)))->text(), QString::fromLatin1(defaults[box - 1]));
+    for (const char *name : kOutputBoxes)
+        QVERIFY(control(name)->text().isEmpty());
+    QCOMPARE(m_window->listIndex(), qint16(-1));
+    QCOMPARE(QApplication::focusWidget(), control("Text1"));
+}
+
+void TestMainWindow::isAFixedDialogWithItsTitle()
+{
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(" محاسبه خيز تير"));
+    QCOMPARE(m_window->minimumSize(), QSize(893, 648));
+    QCOMPARE(m_window->maximumSize(), QSize(893, 648));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(control<QPushButton>("Command1")->toolTip(), QString::fromUtf8("اجراء  برنامه   "));
+    QVERIFY(!control<QListWidget>("List1")->toolTip().isEmpty());
+}
+
+void TestMainWindow::tabVisitsTheFocusOrder()
+{
+    const QStringList order = {"Text2", "Text3", "Text4",  "Text5", "List1", "Command1",
+                               "Text6", "Text7", "Text9", "Text8", "Text10", "Text1"};
+    QStringList visited;
+    for (int press = 0; press < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+
+    QStringList back;
+    for (int press = 0; press < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back << QApplication::focusWidget()->objectName();
+    }
+    QStringList reversed(order.rbegin() + 1, order.rend());
+    reversed << order.last();
+    QCOMPARE(back, reversed);
+}
+
+void TestMainWindow::enterInATextBoxRunsNothing()
+{
+    pickRow(0);
+    control("Text1")->setFocus();
+    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    QTest::keyClick(control("Text1"), Qt::Key_Enter);
+    for (const char *name : kOutputBoxes)
+        QVERIFY(control(name)->text().isEmpty());
+}
+
+void TestMainWindow::focusByTabSelectsNoRow()
+{
+    control("Text5")->setFocus();
+    QTest::keyClick(control("Text5"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QListWidget>("List1"));
+    QCOMPARE(m_window->listIndex(), qint16(-1));
+}
+
+void TestMainWindow::designWithNoRowWritesOnlyTheLimit()
+{
+    control("Text7")->setText(QStringLiteral("typed"));
+    clickDesign();
+    QCOMPARE(control("Text10")->text(), QStringLiteral(" 2.5  cm"));
+    QCOMPARE(control("Text7")->text(), QStringLiteral("typed"));
+    for (const char *name : {"Text6", "Text8", "Text9"})
+        QVERIFY(control(name)->text().isEmpty());
+}
+
+void TestMainWindow::designWithARowWritesTheResults()
+{
+    control("Text7")->setText(QStringLiteral("typed"));
+    pickRow(0);
+    clickDesign();
+    QCOMPARE(control("Text6")->text(), QStringLiteral("1.12 cm"));
+    QCOMPARE(control("Text9")->text(), QStringLiteral("0.26 cm"));
+    QCOMPARE(control("Text7")->text(), QStringLiteral("2.08 cm"));
+    QCOMPARE(control("Text8")->text(), QStringLiteral("1.39 cm"));
+    QCOMPARE(control("Text10")->text(), QStringLiteral(" 2.5  cm"));
+
+    control("Text5")->setText(QStringLiteral("4"));
+    pickRow(2);
+    clickDesign();
+    QCOMPARE(control("Text6")->text(), QStringLiteral("4.42 cm"));
+    QCOMPARE(control("Text9")->text(), QStringLiteral("1.02 cm"));
+    QCOMPARE(control("Text7")->text(), QStringLiteral("1.67 cm"));
+    QCOMPARE(control("Text8")->text(), QStringLiteral("1.11 cm"));
+}
+
+void TestMainWindow::errorsAreReportedAndChangeNoBox_data()
+{
+    QTest::addColumn<QStringList>("changes"); // box=text
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QString>("failingBox");
+
+    QTest::newRow("empty dead load") << QStringList{"Text1="} << "Type mismatch" << "dead load" << "Text1";
+    QTest::newRow("letters in live load") << QStringList{"Text2=abc", "Text4="} << "Type mismatch" << "live load"
+                                          << "Text2";
+    QTest::newRow("span too large") << QStringList{"Text5=1e39"} << "Overflow" << "span" << "Text5";
+    QTest::newRow("inertia 0") << QStringList{"Text4=0"} << "Division by zero" << "moment of inertia" << "Text4";
+    QTest::newRow("inertia 0, loads adding to 0") << QStringList{"Text4=0", "Text3=-850"} << "Invalid operation"
+                                                  << "moment of inertia" << "Text4";
+}
+
+void TestMainWindow::errorsAreReportedAndChangeNoBox()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, kind);
+    QFETCH(QString, meaning);
+    QFETCH(QString, failingBox);
+
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(QLatin1Char('='));
+        control(qPrintable(change.left(equals)))->setText(change.mid(equals + 1));
+    }
+    for (const char *name : kOutputBoxes)
+        control(name)->setText(QStringLiteral("before"));
+    pickRow(0);
+
+    MessageCatcher catcher;
+    clickDesign();
+    QTRY_VERIFY(catcher.seen);
+
+    for (const char *name : {"Type mismatch", "Overflow", "Division by zero", "Invalid operation"})
+        QCOMPARE(catcher.text.contains(QLatin1String(name)), kind == QLatin1String(name));
+    QVERIFY2(catcher.text.contains(meaning), qPrintable(catcher.text));
+    for (const char *name : kOutputBoxes)
+        QCOMPARE(control(name)->text(), QStringLiteral("before"));
+    QVERIFY(m_window->isVisible());
+    QLineEdit *failing = control(qPrintable(failingBox));
+    QTRY_COMPARE(QApplication::focusWidget(), failing);
+    QCOMPARE(failing->selectedText(), failing->text());
+}
+
+void TestMainWindow::screenReaderNamesEveryBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("Text1") << "Text1" << "Dead load DL (kg/m)";
+    QTest::newRow("Text2") << "Text2" << "Live load LL (kg/m)";
+    QTest::newRow("Text3") << "Text3" << "Beam weight (kg/m)";
+    QTest::newRow("Text4") << "Text4" << "Moment of inertia I (cm⁴)";
+    QTest::newRow("Text5") << "Text5" << "Span L (m)";
+    QTest::newRow("Text6") << "Text6" << "Deflection under dead and live load (cm)";
+    QTest::newRow("Text7") << "Text7" << "Permitted deflection under dead and live load, span/240 (cm)";
+    QTest::newRow("Text8") << "Text8" << "Permitted deflection under live load, span/360 (cm)";
+    QTest::newRow("Text9") << "Text9" << "Deflection under live load (cm)";
+    QTest::newRow("Text10") << "Text10" << "Practical deflection limit (cm)";
+    QTest::newRow("List1") << "List1" << "Support condition";
+    QTest::newRow("Command1") << "Command1" << "Design";
+}
+
+void TestMainWindow::screenReaderNamesEveryBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+}
+
+void TestMainWindow::drawsTheDesignColours_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QColor>("colour");
+
+    // Points in twips, on a part of each control that carries no text.
+    QTest::newRow("navy background") << 300 << 300 << QColor(0x00, 0x00, 0x80);
+    QTest::newRow("navy between frames") << 7000 << 4500 << QColor(0x00, 0x00, 0x80);
+    QTest::newRow("Label1(0) black") << 800 << 1150 << QColor(0x00, 0x00, 0x00);
+    QTest::newRow("Label1(1) red") << 7700 << 650 << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("Label17(0) orange") << 8820 << 780 << QColor(0xFF, 0x80, 0x00);
+    QTest::newRow("Label10(0) green") << 8100 << 5330 << QColor(0x00, 0x80, 0x00);
+    QTest::newRow("Label6(1) dark navy") << 8100 << 5700 << QColor(0x00, 0x00, 0x40);
+    QTest::newRow("Text1 light grey") << 7700 << 1300 << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("Text6 light green") << 12100 << 5820 << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("Text7 white") << 12100 << 7740 << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("List1 dark green") << 4700 << 8100 << QColor(0x00, 0x40, 0x00);
+}
+
+void TestMainWindow::drawsTheDesignColours()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QColor, colour);
+    const QImage image = m_window->grab().toImage();
+    QCOMPARE(image.size(), QSize(893, 648));
+    QCOMPARE(pixelAt(image, x, y), colour);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

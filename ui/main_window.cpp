@@ -1,0 +1,379 @@
+// The main window: its controls are built from one table of the design (places in twips,
+// colours, faces, captions), and "Design" runs the design command with the window as its
+// FormFields.
+#include "main_window.h"
+
+#include "beam_sketch.h"
+#include "caption_label.h"
+#include "window_style.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <vector>
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+enum class Kind { Frame, Label, TextBox, List, Button };
+
+// Stacking: later layers lie over earlier ones; within a layer the table order holds.
+enum class Layer { Base, SeamLabel, Control };
+
+constexpr DesignColor kStandard = 0xFFFFFFFF; // the toolkit's standard for the kind of control
+
+constexpr DesignColor kNavy = 0x00800000;
+constexpr DesignColor kBlack = 0x00000000;
+constexpr DesignColor kWhite = 0x00FFFFFF;
+constexpr DesignColor kLightGrey = 0x00E0E0E0;
+constexpr DesignColor kNearBlackRed = 0x00000017;
+constexpr DesignColor kLightGreen = 0x0080FF80;
+constexpr DesignColor kDarkGreen = 0x00004000;
+constexpr DesignColor kRed = 0x000000FF;
+constexpr DesignColor kYellow = 0x0000FFFF;
+constexpr DesignColor kGreen = 0x00008000;
+constexpr DesignColor kDarkNavy = 0x00400000;
+constexpr DesignColor kOrange = 0x000080FF;
+
+constexpr auto kLeft = Qt::AlignLeft;
+constexpr auto kCentre = Qt::AlignHCenter;
+constexpr auto kRight = Qt::AlignRight;
+constexpr auto kArial = Face::ArialUnicode;
+constexpr auto kSans = Face::MsSansSerif;
+
+struct ControlSpec
+{
+    const char *name;
+    Kind kind;
+    Layer layer;
+    int left, top, width, height; // twips
+    DesignColor background, text;
+    Face face;
+    qreal points;
+    Qt::Alignment alignment;
+    int box;                    // n of a text box Textn
+    const char *caption;        // UTF-8, exactly as shown
+    const char *accessibleName; // what a screen reader says the control is
+};
+
+constexpr Layer B = Layer::Base;
+constexpr Layer S = Layer::SeamLabel;
+constexpr Layer C = Layer::Control;
+
+// clang-format off
+const ControlSpec kControls[] = {
+    {"Image2", Kind::Frame, B, 600, 480, 7335, 3735, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Label1(1)", Kind::Label, B, 720, 600, 7095, 375, kRed, kWhite, kArial, 9.75, kLeft, 0, "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد", "Please enter the design data"},
+    {"Label1(0)", Kind::Label, B, 720, 1080, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                    بارمرده وارده بر تير         DL (kg/m ) =                         ", "Dead load applied to the beam, DL (kg/m)"},
+    {"Text1", Kind::TextBox, C, 6840, 1080, 975, 495, kLightGrey, kNearBlackRed, kSans, 12, kLeft, 1, nullptr, "Dead load DL (kg/m)"},
+    {"Label2", Kind::Label, B, 720, 1680, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                      بارزنده وارده بر تير        LL (kg/m ) =                          ", "Live load applied to the beam, LL (kg/m)"},
+    {"Text2", Kind::TextBox, C, 6840, 1680, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 2, nullptr, "Live load LL (kg/m)"},
+    {"Label3(0)", Kind::Label, B, 720, 2280, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                                   وزن تير           DL (kg/m ) =                         ", "Weight of the beam (kg/m)"},
+    {"Text3", Kind::TextBox, C, 6840, 2280, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 3, nullptr, "Beam weight (kg/m)"},
+    {"Label3(1)", Kind::Label, B, 720, 2880, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "             ممان اينرسي مقطع تير               I (cm4 ) =                         ", "Moment of inertia of the beam's cross-section, I (cm⁴)"},
+    {"Text4", Kind::TextBox, C, 6840, 2880, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 4, nullptr, "Moment of inertia I (cm⁴)"},
+    {"Label3(2)", Kind::Label, B, 720, 3480, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                             طول دهانه تير              L (m ) =                         ", "Span length of the beam, L (m)"},
+    {"Text5", Kind::TextBox, C, 6840, 3480, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 5, nullptr, "Span L (m)"},
+    {"Image1", Kind::Frame, B, 8640, 600, 3975, 1575, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Label17(0)", Kind::Label, B, 8760, 720, 3735, 855, kOrange, kBlack, kArial, 12, kCentre, 0, "    Compute beam Deflection  محاسبه خيز تير", "Compute beam deflection"},
+    {"Label18(1)", Kind::Label, B, 8760, 1680, 3735, 255, kLightGreen, kStandard, kArial, 8.25, kRight, 0, nullptr, "Credit and version"},
+    {"Image3", Kind::Frame, B, 2640, 7560, 2775, 1695, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Label7", Kind::Label, B, 2760, 7680, 2535, 375, kBlack, kLightGrey, kArial, 9, kLeft, 0, "  انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions"},
+    {"List1", Kind::List, C, 2760, 8040, 2535, 375, kDarkGreen, kWhite, kArial, 12, kLeft, 0, nullptr, "Support condition"},
+    {"Command1", Kind::Button, C, 2760, 8520, 2535, 660, kLightGreen, kStandard, kArial, 20.25, kCentre, 0, "Design", "Design"},
+    {"Image4", Kind::Frame, B, 7920, 5160, 4455, 1455, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Label10(0)", Kind::Label, B, 8040, 5280, 4215, 375, kGreen, kYellow, kArial, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
+    {"Label6(1)", Kind::Label, B, 8040, 5640, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
+    {"Text6", Kind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)"},
+    {"Label6(2)", Kind::Label, B, 8040, 6120, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "بار زنده", "Live load"},
+    {"Text9", Kind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandard, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)"},
+    {"Image5", Kind::Frame, B, 7920, 7080, 4455, 1935, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Label10(1)", Kind::Label, S, 8040, 7200, 4215, 375, kRed, kYellow, kArial, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
+    {"Label6(0)", Kind::Label, B, 8040, 7560, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
+    {"Text7", Kind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)"},
+    {"Label6(3)", Kind::Label, B, 8040, 8040, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "  بار  زنده  ", "Live load"},
+    {"Text8", Kind::TextBox, C, 11040, 8040, 1215, 405, kStandard, kStandard, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)"},
+    {"Label6(4)", Kind::Label, B, 8040, 8520, 3015, 375, kBlack, kWhite, kArial, 9, kRight, 0, " خيز مجاز باتوجه به مسايل اجرايي ", "Permitted deflection in view of practical construction matters"},
+    {"Text10", Kind::TextBox, C, 11040, 8520, 1215, 375, kStandard, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)"},
+};
+// clang-format on
+
+// Rows of List1; the row number is what ListIndex reports.
+const char *const kSupportRows[] = {"تکيه گاه ساده", "تکيه گاه گيردار", "تير کنسول"};
+
+// The focus order, by control name.
+const char *const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1",
+                                   "Command1", "Text6", "Text7", "Text9", "Text8", "Text10"};
+
+// The defaults that Load writes into Text1 to Text5.
+const char *const kDefaults[] = {"650", "200", "20", "3000", "5"};
+
+// What each input box holds, as the error report names it.
+const char *const kInputMeanings[] = {"dead load DL (kg/m)", "live load LL (kg/m)", "beam weight (kg/m)",
+                                      "moment of inertia I (cm⁴)", "span L (m)"};
+
+const char kWindowTitle[] = " محاسبه خيز تير";
+const char kDesignTooltip[] = "اجراء  برنامه   ";
+
+DesignColor standardBackground(Kind kind)
+{
+    return kind == Kind::Button ? SystemColor::ButtonFace : SystemColor::WindowBackground;
+}
+
+DesignColor standardText(Kind kind)
+{
+    return kind == Kind::TextBox || kind == Kind::List ? SystemColor::WindowText : SystemColor::ButtonText;
+}
+
+// A list whose selection only the user changes by picking a row: getting the focus, a click
+// beside the rows or Ctrl+click never clears it, as ListIndex reports the row last picked.
+class SupportList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || command == QItemSelectionModel::NoUpdate)
+            return QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::ClearAndSelect;
+    }
+};
+
+QString errorKindPersian(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::TypeMismatch:
+        return QStringLiteral("عدم تطابق نوع");
+    case ErrorKind::Overflow:
+        return QStringLiteral("سرریز");
+    case ErrorKind::DivisionByZero:
+        return QStringLiteral("تقسیم بر صفر");
+    case ErrorKind::InvalidOperation:
+        return QStringLiteral("عملیات نامعتبر");
+    }
+    return {};
+}
+
+QString errorExplanation(const CalculationError &error, InputField box)
+{
+    const QString meaning = QString::fromUtf8(kInputMeanings[int(box) - int(InputField::Text1)]);
+    if (dynamic_cast<const InputError *>(&error)) {
+        if (error.kind() == ErrorKind::Overflow)
+            return QStringLiteral("The %1 is too large a number.").arg(meaning);
+        return QStringLiteral("The %1 is not a number.").arg(meaning);
+    }
+    return QStringLiteral("The deflection cannot be computed: the %1 must not be 0.").arg(meaning);
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+#endif
+
+// Qt has no flag for a window without a task-bar button; on X11 the window manager takes it
+// from _NET_WM_STATE, which must be on the window before it is first mapped.
+void keepOffTaskBar(QWidget *window)
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM,
+                        32, 1, &skipTaskBar);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+} // namespace
+
+Form_def::Form_def(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form_def"));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setFixedSize(twipsRect(0, 0, 13395, 9720).size());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, designColor(kNavy));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    createControls();
+    setFocusOrder();
+    load();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form_def::createControls()
+{
+    new BeamSketch(this);
+
+    std::vector<std::pair<Layer, QWidget *>> stacking;
+    for (const ControlSpec &spec : kControls) {
+        QWidget *widget = nullptr;
+        const QString caption = QString::fromUtf8(spec.caption);
+        switch (spec.kind) {
+        case Kind::Frame: {
+            auto *frame = new QFrame(this);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget = frame;
+            break;
+        }
+        case Kind::Label:
+            widget = new CaptionLabel(spec.caption ? caption : QStringLiteral("Beam Deflection " BEAM_DEFLECTION_VERSION),
+                                      spec.alignment, this);
+            break;
+        case Kind::TextBox: {
+            auto *box = new QLineEdit(this);
+            m_textBoxes[std::size_t(spec.box)] = box;
+            widget = box;
+            break;
+        }
+        case Kind::List: {
+            m_list = new SupportList(this);
+            m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+            m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_list->setUniformItemSizes(true);
+            for (const char *row : kSupportRows)
+                m_list->addItem(QString::fromUtf8(row));
+            m_list->setToolTip(QStringLiteral("Choose how the beam is supported: simple supports, both ends fixed, or a cantilever"));
+            widget = m_list;
+            break;
+        }
+        case Kind::Button:
+            m_designButton = new QPushButton(caption, this);
+            m_designButton->setAutoDefault(false);
+            m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
+            connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
+            widget = m_designButton;
+            break;
+        }
+
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        if (spec.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (spec.kind != Kind::Frame) {
+            const DesignColor background = spec.background == kStandard ? standardBackground(spec.kind) : spec.background;
+            const DesignColor text = spec.text == kStandard ? standardText(spec.kind) : spec.text;
+            QPalette colours = widget->palette();
+            colours.setColor(QPalette::Window, designColor(background));
+            colours.setColor(QPalette::Base, designColor(background));
+            colours.setColor(QPalette::Button, designColor(background));
+            colours.setColor(QPalette::WindowText, designColor(text));
+            colours.setColor(QPalette::Text, designColor(text));
+            colours.setColor(QPalette::ButtonText, designColor(text));
+            widget->setPalette(colours);
+            widget->setFont(designFont(spec.face, spec.points));
+        }
+        stacking.emplace_back(spec.layer, widget);
+    }
+
+    std::stable_sort(stacking.begin(), stacking.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[layer, widget] : stacking)
+        widget->raise();
+}
+
+void Form_def::setFocusOrder()
+{
+    QWidget *previous = nullptr;
+    for (const char *name : kFocusOrder) {
+        QWidget *next = findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void Form_def::load()
+{
+    for (int box = 1; box <= 5; ++box)
+        m_textBoxes[std::size_t(box)]->setText(QString::fromLatin1(kDefaults[box - 1]));
+    m_textBoxes[1]->setFocus();
+}
+
+void Form_def::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore && !event->spontaneous()) {
+        m_shownBefore = true;
+        keepOffTaskBar(this);
+    }
+    QWidget::showEvent(event);
+}
+
+QString Form_def::inputText(InputField field) const
+{
+    return m_textBoxes[std::size_t(field)]->text();
+}
+
+void Form_def::setOutputText(OutputField field, const QString &text)
+{
+    QLineEdit *box = m_textBoxes[std::size_t(field)];
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+qint16 Form_def::listIndex() const
+{
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? qint16(-1) : qint16(selected.first().row());
+}
+
+void Form_def::Command1_Click()
+{
+    try {
+        runDesignCommand(*this);
+    } catch (const InputError &error) {
+        reportError(error, error.field());
+    } catch (const CalculationError &error) {
+        // With single-precision inputs only a moment of inertia of 0 makes the arithmetic fail.
+        reportError(error, InputField::Text4);
+    }
+}
+
+void Form_def::reportError(const CalculationError &error, InputField box)
+{
+    QMessageBox message(QMessageBox::Warning, windowTitle(),
+                        errorKindName(error.kind()) + QStringLiteral("  —  ") + errorKindPersian(error.kind()),
+                        QMessageBox::Ok, this);
+    message.setInformativeText(errorExplanation(error, box));
+    message.exec();
+
+    QLineEdit *failing = m_textBoxes[std::size_t(box)];
+    activateWindow();
+    failing->setFocus(Qt::OtherFocusReason);
+    failing->selectAll();
+}

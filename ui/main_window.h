@@ -1,0 +1,41 @@
+// Form_def, the program's one window: the design inputs, the support list, the "Design"
+// button, the result boxes, their captions and frames, and the beam sketch. It is the
+// FormFields that the design command reads and writes.
+#pragma once
+
+#include "design_command.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class Form_def : public QWidget, public FormFields
+{
+    Q_OBJECT
+
+public:
+    explicit Form_def(QWidget *parent = nullptr);
+
+    QString inputText(InputField field) const override;
+    void setOutputText(OutputField field, const QString &text) override;
+    qint16 listIndex() const override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void load();
+    void Command1_Click();
+    void reportError(const CalculationError &error, InputField box);
+
+    std::array<QLineEdit *, 11> m_textBoxes{}; // Text1 to Text10 by number
+    QListWidget *m_list = nullptr;
+    QPushButton *m_designButton = nullptr;
+    bool m_shownBefore = false;
+};
