@@ -1,4 +1,6 @@
-// The fixed sketch of the three support conditions, drawn on the window below its captions.
+// The fixed sketch of the three support conditions that List1 offers, top to bottom: a
+// simply supported beam, a beam fixed at both ends and a cantilever, each with its deflected
+// shape in red. It never changes, takes no focus and ignores the mouse.
 #pragma once
 
 #include <QWidget>
@@ -9,4 +11,7 @@ class BeamSketch : public QWidget
 
 public:
     explicit BeamSketch(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

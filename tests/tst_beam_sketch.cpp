@@ -1,0 +1,116 @@
+// The beam sketch as a person sees it on the window, at whatever scale factor the test runs
+// with (it runs at 1 and at 2): the panel, the crossings the stacking order decides, the
+// supports, and a sketch that no click or selection changes.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr QRgb kWindowText = 0xFF000000;
+
+// The colour at a point given in the window's pixels, on an image of any device pixel ratio.
+QRgb colourAt(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixel(int(x * ratio), int(y * ratio)) | 0xFF000000;
+}
+
+} // namespace
+
+class TestBeamSketch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void showsWhatThePartsLookLike_data();
+    void showsWhatThePartsLookLike();
+    void neverChanges();
+    void takesNoFocusAndNoClick();
+
+private:
+    QImage sketchImage() const
+    {
+        QWidget *sketch = m_window->findChild<QWidget *>(QStringLiteral("BeamSketch"));
+        return m_window->grab(sketch->geometry()).toImage();
+    }
+
+    std::unique_ptr<Form_def> m_window;
+};
+
+void TestBeamSketch::init()
+{
+    m_window = std::make_unique<Form_def>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestBeamSketch::showsWhatThePartsLookLike_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QRgb>("colour");
+
+    // Window pixels: twips / 15.
+    QTest::newRow("panel grey inside") << 113 << 326 << QRgb(0xFFC0C0C0);
+    QTest::newRow("panel border on its left edge") << 104 << 400 << kWindowText;
+    QTest::newRow("navy outside the panel") << 100 << 400 << QRgb(0xFF000080);
+    QTest::newRow("simple beam dark red") << 200 << 344 << QRgb(0xFF400000);
+    QTest::newRow("red where Line3 meets Line4(0)") << 144 << 344 << QRgb(0xFFFF0000);
+    QTest::newRow("red V point below the beam") << 236 << 359 << QRgb(0xFFFF0000);
+    QTest::newRow("hinge outline over the beam") << 137 << 344 << kWindowText;
+    QTest::newRow("right hinge outline over the beam") << 335 << 344 << kWindowText;
+    QTest::newRow("left support base") << 136 << 360 << kWindowText;
+    QTest::newRow("fixed wall") << 128 << 380 << kWindowText;
+    QTest::newRow("fixed wall hatching") << 124 << 380 << kWindowText;
+    QTest::newRow("fixed beam over its red line's end") << 128 << 392 << kWindowText;
+    QTest::newRow("fixed beam's red line") << 232 << 400 << QRgb(0xFFFF0000);
+    QTest::newRow("cantilever beam") << 200 << 440 << kWindowText;
+    QTest::newRow("cantilever red line over its root") << 128 << 440 << QRgb(0xFFFF0000);
+    QTest::newRow("cantilever red line's end") << 216 << 456 << QRgb(0xFFFF0000);
+}
+
+void TestBeamSketch::showsWhatThePartsLookLike()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QRgb, colour);
+    const QImage image = m_window->grab().toImage();
+    QCOMPARE(QColor(colourAt(image, x, y)), QColor(colour));
+}
+
+void TestBeamSketch::neverChanges()
+{
+    const QImage before = sketchImage();
+    auto *list = m_window->findChild<QListWidget *>(QStringLiteral("List1"));
+    auto *design = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    design->click();
+    QCOMPARE(sketchImage(), before);
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        design->click();
+        QCOMPARE(sketchImage(), before);
+    }
+}
+
+void TestBeamSketch::takesNoFocusAndNoClick()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QWidget *sketch = m_window->findChild<QWidget *>(QStringLiteral("BeamSketch"));
+    QCOMPARE(sketch->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());
+    QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+QTEST_MAIN(TestBeamSketch)
+#include "tst_beam_sketch.moc"
