@@ -6,11 +6,12 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
-            fonts-noto-core fonts-dejavu-core
+            fonts-noto-core fonts-dejavu-core \
+            desktop-file-utils appstream dpkg-dev file
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test screenshot clean
+.PHONY: all deps configure build run test package screenshot clean
 
 all: build
 
@@ -35,6 +36,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+# A Debian package of the program in $(BUILD_DIR), to install with apt-get install ./<file>.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # The README's picture of the window, rendered without a display.
 screenshot: build

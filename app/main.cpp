@@ -7,6 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop find the program's entry, and with it the name and icon it shows for
+    // the window in switchers and docks.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BEAM_DEFLECTION_APP_ID));
     Form_def window;
     window.show();
     return app.exec();

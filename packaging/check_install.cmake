@@ -1,0 +1,26 @@
+# Installs the build into a scratch DESTDIR with prefix /usr and checks that the tree holds
+# exactly the program, its desktop integration and its copyright file.
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${STAGE}" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+file(GLOB_RECURSE installed RELATIVE "${STAGE}" "${STAGE}/*")
+list(SORT installed)
+set(expected
+    usr/bin/beam-deflection
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/doc/beam-deflection/copyright
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed tree differs:\n  got      ${installed}\n  expected ${expected}")
+endif()
+execute_process(COMMAND test -x "${STAGE}/usr/bin/beam-deflection" RESULT_VARIABLE not_executable)
+if(not_executable)
+    message(FATAL_ERROR "usr/bin/beam-deflection is not executable")
+endif()
+message(STATUS "installed tree is complete")
