@@ -1,29 +1,43 @@
 # Set-up for a Debian 12 machine: `make run` opens the window, `make test` runs every test.
-# Both install the Debian packages the project needs when they are missing.
+# Each target installs the Debian packages it needs when they are missing.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
 
-PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
-            fonts-noto-core fonts-dejavu-core \
-            desktop-file-utils appstream dpkg-dev file
+# To build and run the program.
+RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
+                fonts-noto-core fonts-dejavu-core
+# To check the desktop integration and make the Debian package.
+TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
+# To fuzz with libFuzzer, and to run the benchmarks.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+BENCH_PACKAGES := libbenchmark-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test package screenshot clean
+# $(call install_missing,PACKAGES): apt-get install those of PACKAGES not yet installed.
+define install_missing
+	@missing=$$(for p in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+endef
+
+.PHONY: all deps test-deps configure build run test package screenshot fuzz bench clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	done); \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing: $$missing"; \
-	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
-	fi
+	$(call install_missing,$(RUN_PACKAGES))
+
+test-deps: deps
+	$(call install_missing,$(TEST_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
@@ -34,16 +48,33 @@ build: configure
 run: build
 	$(BUILD_DIR)/app/beam-deflection
 
-test: build
+test: test-deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 # A Debian package of the program in $(BUILD_DIR), to install with apt-get install ./<file>.
-package: build
+package: test-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The README's picture of the window, rendered without a display.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/docs/window-screenshot docs/window.png
 
+# Fuzzes the number reading and the result texts for FUZZ_SECONDS, from the committed seeds.
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S . -B build-fuzz -DBEAM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF
+	cmake --build build-fuzz --parallel $(JOBS)
+	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
+	build-fuzz/tests/fuzz/fuzz_numbers -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=2048 \
+	    -print_final_stats=1 build-fuzz/corpus tests/fuzz/seeds
+
+# Benchmarks of the calculation and of start-up, with their ratios; see docs/performance.md.
+bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build build-bench --parallel $(JOBS)
+	build-bench/bench/bench_calculation
+	build-bench/bench/bench_startup
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench

@@ -1,44 +1,20 @@
 // The main window on the offscreen platform: start-up state, focus order, the "Design"
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
 #include "main_window.h"
+#include "message_catcher.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 const char *const kOutputBoxes[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
-
-// Answers the next modal message box and keeps what it said.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher() { QTimer::singleShot(0, this, &MessageCatcher::answer); }
-
-    QString text;
-    bool seen = false;
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, this, &MessageCatcher::answer);
-            return;
-        }
-        seen = true;
-        text = box->text() + QLatin1Char('\n') + box->informativeText();
-        box->accept();
-    }
-};
 
 QColor pixelAt(const QImage &image, int xTwips, int yTwips)
 {
