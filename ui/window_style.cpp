@@ -32,11 +32,13 @@ QFont designFont(Face face, qreal points)
 {
     QFont font;
     // Arial Unicode MS carries Latin and Arabic script in one face; Noto Sans and Noto Sans
-    // Arabic share its proportions between them. MS Sans Serif is a plain UI sans.
+    // Arabic share its proportions between them. MS Sans Serif, a plain UI sans that only
+    // shows the typed digits, takes Noto Sans too: every further face costs start-up time.
+    // (DejaVu Sans would serve both scripts alone, but its width wraps the captions.)
     if (face == Face::ArialUnicode)
-        font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
     else
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic")});
+        font.setFamilies({QStringLiteral("Noto Sans")});
     font.setPixelSize(qRound(points * 96 / 72));
     font.setWeight(QFont::Bold);
     return font;

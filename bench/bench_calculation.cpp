@@ -1,0 +1,135 @@
+// Benchmarks of the calculation, each set beside a baseline measured in the same run:
+// readDesignValue beside QLocale::toFloat and std::from_chars, computeDeflection beside the
+// same formula without its floating-point watch, and one whole design command on an
+// in-memory window beside its five conversions alone. The ratios are printed at the end.
+#include "beam_formulas.h"
+#include "design_command.h"
+#include "numbers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+const QString kTexts[] = {QStringLiteral("650"), QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("3000"),
+                          QStringLiteral("5.25")};
+
+void BM_readDesignValue(benchmark::State &state)
+{
+    const QLocale locale = QLocale::c();
+    for (auto _ : state) {
+        for (const QString &text : kTexts)
+            benchmark::DoNotOptimize(readDesignValue(text, locale));
+    }
+}
+BENCHMARK(BM_readDesignValue);
+
+void BM_QLocaleToFloat(benchmark::State &state)
+{
+    const QLocale locale = QLocale::c();
+    for (auto _ : state) {
+        for (const QString &text : kTexts)
+            benchmark::DoNotOptimize(locale.toFloat(text));
+    }
+}
+BENCHMARK(BM_QLocaleToFloat);
+
+void BM_fromChars(benchmark::State &state)
+{
+    const std::string texts[] = {"650", "200", "20", "3000", "5.25"};
+    for (auto _ : state) {
+        for (const std::string &text : texts) {
+            float value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+BENCHMARK(BM_fromChars);
+
+void BM_computeDeflection(benchmark::State &state)
+{
+    DesignInput input{650, 200, 20, 3000, 5};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(input);
+        benchmark::DoNotOptimize(computeDeflection(input, SupportCondition::Simple));
+    }
+}
+BENCHMARK(BM_computeDeflection);
+
+void BM_unwatchedFormula(benchmark::State &state)
+{
+    DesignInput input{650, 200, 20, 3000, 5};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(input);
+        const double spanPower = std::pow(double(input.span) * 100.0, 4.0);
+        const double stiffness = double(input.inertia) * 806400000.0;
+        DeflectionResult result;
+        result.totalDeflection = spanPower * ((double(input.beamWeight) + input.deadLoad + input.liveLoad) / 100 * 5) / stiffness;
+        result.liveDeflection = spanPower * (double(input.liveLoad) / 100 * 5) / stiffness;
+        result.permittedTotal = float(double(input.span) * 100 / 240);
+        result.permittedLive = float(double(input.span) * 100 / 360);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_unwatchedFormula);
+
+class MemoryForm : public FormFields
+{
+public:
+    QString inputText(InputField field) const override { return kTexts[int(field) - 1]; }
+    void setOutputText(OutputField field, const QString &text) override { outputs[int(field) - 6] = text; }
+    qint16 listIndex() const override { return 0; }
+
+    QString outputs[5];
+};
+
+void BM_designCommand(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale::c());
+    MemoryForm form;
+    for (auto _ : state) {
+        runDesignCommand(form);
+        benchmark::DoNotOptimize(form.outputs);
+    }
+}
+BENCHMARK(BM_designCommand);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto ratio = [&](const char *what, const char *over) {
+        if (reporter.times.count(what) && reporter.times.count(over))
+            std::printf("%-22s / %-22s %8.3f\n", what, over, reporter.times[what] / reporter.times[over]);
+    };
+    std::printf("\nratios of time per iteration, measured in this run\n");
+    ratio("BM_readDesignValue", "BM_QLocaleToFloat");
+    ratio("BM_readDesignValue", "BM_fromChars");
+    ratio("BM_computeDeflection", "BM_unwatchedFormula");
+    ratio("BM_designCommand", "BM_readDesignValue");
+    return 0;
+}

@@ -1,0 +1,113 @@
+// Start-up benchmark: runs the probe of the program, the probe of a bare QWidget window (the
+// toolkit's floor) and the probe of a window with one line of text (the floor of any window
+// that shows text) in alternating order, so that drift on a shared machine falls on all, and
+// reports the median time from process start to the first painted frame and the median peak
+// resident memory of each, with their ratios.
+//
+//   bench_startup [rounds]        (default 20; QT_QPA_PLATFORM defaults to offscreen)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Sample
+{
+    double milliseconds;
+    double residentMegabytes;
+};
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+Sample runProbe(const std::string &path)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        std::exit(1);
+    const long long started = monotonicNanoseconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl(path.c_str(), path.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    char text[64] = {};
+    const ssize_t length = read(output[0], text, sizeof text - 1);
+    close(output[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not report its first frame\n", path.c_str());
+        std::exit(1);
+    }
+    return {(std::atoll(text) - started) / 1e6, usage.ru_maxrss / 1024.0};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string directory = argv[0];
+    directory.erase(directory.find_last_of('/') + 1);
+
+    struct Probe
+    {
+        const char *name;
+        const char *what;
+        std::vector<double> milliseconds, megabytes;
+    };
+    Probe probes[] = {{"probe_form", "Form_def", {}, {}},
+                      {"probe_bare", "bare QWidget window", {}, {}},
+                      {"probe_text", "QWidget with one line of text", {}, {}}};
+    constexpr int count = int(std::size(probes));
+
+    for (Probe &probe : probes)
+        runProbe(directory + probe.name); // warms the file system cache
+    for (int round = 0; round < rounds; ++round) {
+        // Forwards in even rounds, backwards in odd ones.
+        for (int turn = 0; turn < count; ++turn) {
+            Probe &probe = probes[round % 2 ? count - 1 - turn : turn];
+            const Sample sample = runProbe(directory + probe.name);
+            probe.milliseconds.push_back(sample.milliseconds);
+            probe.megabytes.push_back(sample.residentMegabytes);
+        }
+    }
+
+    std::printf("platform %s, %d alternating rounds, medians of start to first frame and of peak RSS\n",
+                std::getenv("QT_QPA_PLATFORM"), rounds);
+    for (const Probe &probe : probes)
+        std::printf("%-32s %8.1f ms %8.1f MB\n", probe.what, median(probe.milliseconds), median(probe.megabytes));
+    auto ratio = [&](const Probe &a, const Probe &b) {
+        std::printf("ratio %-26s %8.3f    %8.3f\n", (std::string(a.name) + " / " + b.name).c_str(),
+                    median(a.milliseconds) / median(b.milliseconds), median(a.megabytes) / median(b.megabytes));
+    };
+    ratio(probes[0], probes[1]);
+    ratio(probes[0], probes[2]);
+    ratio(probes[2], probes[1]);
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Start-up probe: the floor for any window with text, a QWidget of Form_def's size that paints
+// one line in the toolkit's default font (the font database and one font engine come with it).
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class OneLine : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Design"));
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    OneLine window;
+    window.setFixedSize(893, 648);
+    FirstPaintReporter reporter(&window);
+    window.show();
+    return app.exec();
+}
