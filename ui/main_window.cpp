@@ -7,7 +7,6 @@
 #include "caption_label.h"
 #include "window_style.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -251,10 +250,14 @@ void Form_def::createControls()
             widget = frame;
             break;
         }
-        case Kind::Label:
-            widget = new CaptionLabel(spec.caption ? caption : QStringLiteral("Beam Deflection " BEAM_DEFLECTION_VERSION),
-                                      spec.alignment, this);
+        case Kind::Label: {
+            auto *label = new CaptionLabel(spec.caption ? caption : QStringLiteral("Beam Deflection " BEAM_DEFLECTION_VERSION),
+                                           spec.alignment, this);
+            // The name says what the caption means; the description is the text as shown.
+            label->setAccessibleDescription(label->text().simplified());
+            widget = label;
             break;
+        }
         case Kind::TextBox: {
             auto *box = new QLineEdit(this);
             m_textBoxes[std::size_t(spec.box)] = box;
