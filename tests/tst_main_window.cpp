@@ -36,6 +36,7 @@ private slots:
     void tabVisitsTheFocusOrder();
     void enterInATextBoxRunsNothing();
     void focusByTabSelectsNoRow();
+    void listShowsOneWholeRowAtATime();
     void designWithNoRowWritesOnlyTheLimit();
     void designWithARowWritesTheResults();
     void errorsAreReportedAndChangeNoBox_data();
@@ -136,6 +137,17 @@ void TestMainWindow::focusByTabSelectsNoRow()
     QTest::keyClick(control("Text5"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QListWidget>("List1"));
     QCOMPARE(m_window->listIndex(), qint16(-1));
+}
+
+void TestMainWindow::listShowsOneWholeRowAtATime()
+{
+    auto *list = control<QListWidget>("List1");
+    QCOMPARE(list->count(), 3);
+    for (int row = 0; row < list->count(); ++row) {
+        list->scrollToItem(list->item(row));
+        QCOMPARE(list->visualItemRect(list->item(row)).height(), list->viewport()->height());
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+    }
 }
 
 void TestMainWindow::designWithNoRowWritesOnlyTheLimit()

@@ -143,6 +143,15 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // The list is one row high: each row takes the whole view, whatever the face's line height,
+    // so that the row shown is never cut and the arrow keys step a whole row.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QListWidget::resizeEvent(event);
+        for (int row = 0; row < count(); ++row)
+            item(row)->setSizeHint(viewport()->size());
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
     {
         const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
