@@ -37,6 +37,7 @@ private slots:
     void enterInATextBoxRunsNothing();
     void focusByTabSelectsNoRow();
     void listShowsOneWholeRowAtATime();
+    void keyboardPicksRowsAndNeverClearsThem();
     void designWithNoRowWritesOnlyTheLimit();
     void designWithARowWritesTheResults();
     void errorsAreReportedAndChangeNoBox_data();
@@ -148,6 +149,23 @@ void TestMainWindow::listShowsOneWholeRowAtATime()
         QCOMPARE(list->visualItemRect(list->item(row)).height(), list->viewport()->height());
         QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
     }
+}
+
+void TestMainWindow::keyboardPicksRowsAndNeverClearsThem()
+{
+    auto *list = control<QListWidget>("List1");
+    control("Text5")->setFocus();
+    QTest::keyClick(control("Text5"), Qt::Key_Tab);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(m_window->listIndex(), qint16(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(m_window->listIndex(), qint16(1));
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(m_window->listIndex(), qint16(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    QCOMPARE(m_window->listIndex(), qint16(1));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(m_window->listIndex(), qint16(2));
 }
 
 void TestMainWindow::designWithNoRowWritesOnlyTheLimit()
