@@ -298,15 +298,14 @@ void Form_def::createControls()
         if (spec.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         if (spec.kind != Kind::Frame) {
-            const DesignColor background = spec.background == kStandard ? standardBackground(spec.kind) : spec.background;
-            const DesignColor text = spec.text == kStandard ? standardText(spec.kind) : spec.text;
+            const QColor background =
+                designColor(spec.background == kStandard ? standardBackground(spec.kind) : spec.background);
+            const QColor text = designColor(spec.text == kStandard ? standardText(spec.kind) : spec.text);
             QPalette colours = widget->palette();
-            colours.setColor(QPalette::Window, designColor(background));
-            colours.setColor(QPalette::Base, designColor(background));
-            colours.setColor(QPalette::Button, designColor(background));
-            colours.setColor(QPalette::WindowText, designColor(text));
-            colours.setColor(QPalette::Text, designColor(text));
-            colours.setColor(QPalette::ButtonText, designColor(text));
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                colours.setColor(role, background);
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                colours.setColor(role, text);
             widget->setPalette(colours);
             widget->setFont(designFont(spec.face, spec.points));
         }
