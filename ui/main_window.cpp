@@ -176,15 +176,9 @@ QString errorKindPersian(ErrorKind kind)
     return {};
 }
 
-QString errorExplanation(const CalculationError &error, InputField box)
+QString boxMeaning(InputField box)
 {
-    const QString meaning = QString::fromUtf8(kInputMeanings[int(box) - int(InputField::Text1)]);
-    if (dynamic_cast<const InputError *>(&error)) {
-        if (error.kind() == ErrorKind::Overflow)
-            return QStringLiteral("The %1 is too large a number.").arg(meaning);
-        return QStringLiteral("The %1 is not a number.").arg(meaning);
-    }
-    return QStringLiteral("The deflection cannot be computed: the %1 must not be 0.").arg(meaning);
+    return QString::fromUtf8(kInputMeanings[int(box) - int(InputField::Text1)]);
 }
 
 #if QT_CONFIG(xcb)
@@ -368,19 +362,22 @@ void Form_def::Command1_Click()
     try {
         runDesignCommand(*this);
     } catch (const InputError &error) {
-        reportError(error, error.field());
+        const QString explanation = error.kind() == ErrorKind::Overflow ? QStringLiteral("The %1 is too large a number.")
+                                                                        : QStringLiteral("The %1 is not a number.");
+        reportError(error.kind(), error.field(), explanation.arg(boxMeaning(error.field())));
     } catch (const CalculationError &error) {
         // With single-precision inputs only a moment of inertia of 0 makes the arithmetic fail.
-        reportError(error, InputField::Text4);
+        reportError(error.kind(), InputField::Text4,
+                    QStringLiteral("The deflection cannot be computed: the %1 must not be 0.")
+                        .arg(boxMeaning(InputField::Text4)));
     }
 }
 
-void Form_def::reportError(const CalculationError &error, InputField box)
+void Form_def::reportError(ErrorKind kind, InputField box, const QString &explanation)
 {
     QMessageBox message(QMessageBox::Warning, windowTitle(),
-                        errorKindName(error.kind()) + QStringLiteral("  —  ") + errorKindPersian(error.kind()),
-                        QMessageBox::Ok, this);
-    message.setInformativeText(errorExplanation(error, box));
+                        errorKindName(kind) + QStringLiteral("  —  ") + errorKindPersian(kind), QMessageBox::Ok, this);
+    message.setInformativeText(explanation);
     message.exec();
 
     QLineEdit *failing = m_textBoxes[std::size_t(box)];

@@ -32,7 +32,7 @@ private:
     void setFocusOrder();
     void load();
     void Command1_Click();
-    void reportError(const CalculationError &error, InputField box);
+    void reportError(ErrorKind kind, InputField box, const QString &explanation);
 
     std::array<QLineEdit *, 11> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;
