@@ -5,6 +5,8 @@
 
 #include "beam_sketch.h"
 #include "caption_label.h"
+#include "platform_window.h"
+#include "support_list.h"
 #include "window_style.h"
 
 #include <QGuiApplication>
@@ -18,10 +20,6 @@
 #include <algorithm>
 #include <vector>
 
-#if QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -135,32 +133,6 @@ DesignColor standardText(Kind kind)
     return kind == Kind::TextBox || kind == Kind::List ? SystemColor::WindowText : SystemColor::ButtonText;
 }
 
-// A list whose selection only the user changes by picking a row: getting the focus, a click
-// beside the rows or Ctrl+click never clears it, as ListIndex reports the row last picked.
-class SupportList : public QListWidget
-{
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    // The list is one row high: each row takes the whole view, whatever the face's line height,
-    // so that the row shown is never cut and the arrow keys step a whole row.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QListWidget::resizeEvent(event);
-        for (int row = 0; row < count(); ++row)
-            item(row)->setSizeHint(viewport()->size());
-    }
-
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
-    {
-        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-        if (!index.isValid() || command == QItemSelectionModel::NoUpdate)
-            return QItemSelectionModel::NoUpdate;
-        return QItemSelectionModel::ClearAndSelect;
-    }
-};
-
 QString errorKindPersian(ErrorKind kind)
 {
     switch (kind) {
@@ -179,40 +151,6 @@ QString errorKindPersian(ErrorKind kind)
 QString boxMeaning(InputField box)
 {
     return QString::fromUtf8(kInputMeanings[int(box) - int(InputField::Text1)]);
-}
-
-#if QT_CONFIG(xcb)
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-#endif
-
-// Qt has no flag for a window without a task-bar button; on X11 the window manager takes it
-// from _NET_WM_STATE, which must be on the window before it is first mapped.
-void keepOffTaskBar(QWidget *window)
-{
-#if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM,
-                        32, 1, &skipTaskBar);
-    xcb_flush(connection);
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 } // namespace
@@ -334,7 +272,7 @@ void Form_def::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore && !event->spontaneous()) {
         m_shownBefore = true;
-        keepOffTaskBar(this);
+        PlatformWindow::keepOffTaskBar(this);
     }
     QWidget::showEvent(event);
 }
