@@ -12,8 +12,13 @@
 
 namespace {
 
+constexpr char16_t kArabicDecimal = u'\u066B'; // ٫, the momayyez
+
 // The symbols a locale uses for numbers. Digits other than the locale's own are accepted on
 // input too: Persian and Arabic-Indic digits come from the keyboards our users type with.
+// So are their decimal keys: a Persian keyboard types "٫" on Shift+3 but "." on its keypad,
+// and the system's own Persian locale writes ".", so where the locale writes "٫" a "." is
+// read as the decimal separator too, and "٫" is one in every locale.
 struct NumberSymbols
 {
     explicit NumberSymbols(const QLocale &locale)
@@ -23,9 +28,16 @@ struct NumberSymbols
         , plus(locale.positiveSign())
         , zero(QStringView(locale.zeroDigit()).toUcs4().value(0, U'0'))
     {
+        if (decimal == QChar(kArabicDecimal))
+            otherDecimal = QStringLiteral(".");
+        else
+            otherDecimal = QChar(kArabicDecimal);
+        if (group == otherDecimal)
+            group.clear();
     }
 
     QString decimal;
+    QString otherDecimal; // read as a decimal separator too, never written
     QString group;
     QString minus;
     QString plus;
@@ -51,7 +63,7 @@ public:
         m_negative = takeSign();
         if (!takeIntegerPart())
             return false;
-        if (take(m_symbols.decimal)) {
+        if (take(m_symbols.decimal) || take(m_symbols.otherDecimal)) {
             m_ascii += '.';
             m_fractionDigits = takeDigits();
         }

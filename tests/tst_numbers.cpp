@@ -62,6 +62,14 @@ void TestNumbers::readsNumbers_data()
     QTest::newRow("point grouping") << "3.000" << "de_DE" << 3000.0f;
     QTest::newRow("fa digits and separator") << QString::fromUtf8("۲٫۵") << "fa_IR" << 2.5f;
     QTest::newRow("fa minus") << QString::fromUtf8("\u200E\u2212۵") << "fa_IR" << -5.0f;
+    QTest::newRow("fa keypad point") << "2.5" << "fa_IR" << 2.5f;
+    QTest::newRow("fa digits and keypad point") << QString::fromUtf8("۲.۵") << "fa_IR" << 2.5f;
+    QTest::newRow("fa point is no group separator") << "3.000" << "fa_IR" << 3.0f;
+    QTest::newRow("fa groups and keypad point") << QString::fromUtf8("۱٬۲۳۴.۵") << "fa_IR" << 1234.5f;
+    QTest::newRow("ar point") << QString::fromUtf8("٢.٥") << "ar_EG" << 2.5f;
+    QTest::newRow("momayyez in a point locale") << QString::fromUtf8("2٫5") << "en_US" << 2.5f;
+    QTest::newRow("momayyez after point groups") << QString::fromUtf8("3.000٫5") << "de_DE" << 3000.5f;
+    QTest::newRow("momayyez in C") << QString::fromUtf8("۰٫۱") << "C" << 0.1f;
     QTest::newRow("Persian digits anywhere") << QString::fromUtf8("۶۵۰") << "en_US" << 650.0f;
     QTest::newRow("Arabic-Indic digits anywhere") << QString::fromUtf8("٣٠٠٠,٥") << "de_DE" << 3000.5f;
     QTest::newRow("mixed digit sets") << QString::fromUtf8("2۰٠") << "C" << 200.0f;
@@ -104,6 +112,12 @@ void TestNumbers::rejectsText_data()
     QTest::newRow("group after separator") << "1.000,5" << "en_US" << mismatch;
     QTest::newRow("hexadecimal") << "0x10" << "en_US" << mismatch;
     QTest::newRow("point in a comma locale") << "2.5" << "de_DE" << mismatch;
+    QTest::newRow("fa point then momayyez") << QString::fromUtf8("1.2٫3") << "fa_IR" << mismatch;
+    QTest::newRow("fa points as groups") << "1.000.000" << "fa_IR" << mismatch;
+    QTest::newRow("momayyez twice") << QString::fromUtf8("1٫2٫3") << "en_US" << mismatch;
+    QTest::newRow("momayyez then point") << QString::fromUtf8("1٫2.3") << "en_US" << mismatch;
+    QTest::newRow("momayyez then comma") << QString::fromUtf8("1٫2,5") << "de_DE" << mismatch;
+    QTest::newRow("comma then momayyez") << QString::fromUtf8("2,5٫1") << "de_DE" << mismatch;
     QTest::newRow("overflow") << "1e39" << "en_US" << ErrorKind::Overflow;
     QTest::newRow("negative overflow") << "-1e39" << "en_US" << ErrorKind::Overflow;
     QTest::newRow("just past the largest single") << "3.5e38" << "en_US" << ErrorKind::Overflow;

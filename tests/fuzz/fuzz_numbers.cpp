@@ -1,6 +1,6 @@
-// libFuzzer target: reads arbitrary text as a design value in one of several locales, and
-// sends every accepted value through rounding and the result text and back. The first byte
-// picks the locale; the rest is the text, as UTF-8.
+// libFuzzer target: reads arbitrary text as a design value in one of several locales, retypes
+// an accepted text with the other decimal key, and sends every accepted value through rounding
+// and the result text and back. The first byte picks the locale; the rest is the text, as UTF-8.
 #include "numbers.h"
 
 #include <cmath>
@@ -51,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!std::isfinite(value))
         fail("accepted an infinity or a NaN", text);
+
+    // The other decimal key of Persian and Arabic keyboards reads the same number.
+    const QString otherKey = locale.decimalPoint() == QStringLiteral("\u066B") ? QStringLiteral(".")
+                                                                               : QStringLiteral("\u066B");
+    if (text.contains(locale.decimalPoint())) {
+        const QString retyped = QString(text).replace(locale.decimalPoint(), otherKey);
+        try {
+            if (readDesignValue(retyped, locale) != value)
+                fail("the other decimal key read another value", text);
+        } catch (const CalculationError &) {
+            fail("the other decimal key was refused", text);
+        }
+    }
 
     // Below 10⁵ a value in hundredths has at most seven significant digits, so its text is exact.
     const float single = roundToHundredths(value);
