@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -21,7 +23,39 @@ QColor pixelAt(const QImage &image, int xTwips, int yTwips)
     return image.pixelColor(xTwips / 15, yTwips / 15);
 }
 
+// How the user moves List1 to another row.
+enum class Move { WheelDown, WheelUp, ArrowDown, ArrowUp, TrackBelowSlider, DragToEnd, ScrollToEnd, Key };
+
+// Text6 and Text9 that "Design" writes with the default loads, inertia and span for each row.
+// Row 2, the cantilever: 8.7 × 500⁴ / (3000 × 1.68e7) = 10.789 and 2 × 500⁴ / 5.04e10 = 2.480.
+const char *const kDeflections[][2] = {{"1.12 cm", "0.26 cm"}, {"0.22 cm", "0.05 cm"}, {"10.79 cm", "2.48 cm"}};
+
+void turnWheel(QWidget *widget, int notches)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+QPoint scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Move)
 
 class TestMainWindow : public QObject
 {
@@ -38,6 +72,8 @@ private slots:
     void focusByTabSelectsNoRow();
     void listShowsOneWholeRowAtATime();
     void keyboardPicksRowsAndNeverClearsThem();
+    void theRowShownIsTheRowUsed_data();
+    void theRowShownIsTheRowUsed();
     void designWithNoRowWritesOnlyTheLimit();
     void designWithARowWritesTheResults();
     void errorsAreReportedAndChangeNoBox_data();
@@ -166,6 +202,85 @@ void TestMainWindow::keyboardPicksRowsAndNeverClearsThem()
     QCOMPARE(m_window->listIndex(), qint16(1));
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(m_window->listIndex(), qint16(2));
+}
+
+void TestMainWindow::theRowShownIsTheRowUsed_data()
+{
+    QTest::addColumn<int>("picked"); // the row picked first, -1 for none
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("wheel down from simple") << 0 << Move::WheelDown << 0 << 1;
+    QTest::newRow("wheel up from cantilever") << 2 << Move::WheelUp << 0 << 1;
+    QTest::newRow("wheel on the untouched list") << -1 << Move::WheelDown << 0 << 1;
+    QTest::newRow("scroll-bar down arrow from simple") << 0 << Move::ArrowDown << 0 << 1;
+    QTest::newRow("scroll-bar up arrow from fixed") << 1 << Move::ArrowUp << 0 << 0;
+    QTest::newRow("scroll-bar track from simple") << 0 << Move::TrackBelowSlider << 0 << 1;
+    QTest::newRow("slider dragged to the end") << 0 << Move::DragToEnd << 0 << 2;
+    QTest::newRow("scroll bar to its end, untouched") << -1 << Move::ScrollToEnd << 0 << 2;
+    QTest::newRow("Down from simple") << 0 << Move::Key << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up from cantilever") << 2 << Move::Key << int(Qt::Key_Up) << 1;
+    QTest::newRow("Home from fixed") << 1 << Move::Key << int(Qt::Key_Home) << 0;
+    QTest::newRow("End from simple") << 0 << Move::Key << int(Qt::Key_End) << 2;
+    QTest::newRow("PageDown from simple") << 0 << Move::Key << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("PageUp from cantilever") << 2 << Move::Key << int(Qt::Key_PageUp) << 1;
+    // Untouched, the list shows row 0, and keys that move nowhere pick the row shown.
+    QTest::newRow("Home, untouched") << -1 << Move::Key << int(Qt::Key_Home) << 0;
+    QTest::newRow("Up, untouched") << -1 << Move::Key << int(Qt::Key_Up) << 0;
+    QTest::newRow("PageUp, untouched") << -1 << Move::Key << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("Down, untouched") << -1 << Move::Key << int(Qt::Key_Down) << 1;
+    QTest::newRow("End, untouched") << -1 << Move::Key << int(Qt::Key_End) << 2;
+}
+
+void TestMainWindow::theRowShownIsTheRowUsed()
+{
+    QFETCH(int, picked);
+    QFETCH(Move, move);
+    QFETCH(int, key);
+    QFETCH(int, row);
+
+    auto *list = control<QListWidget>("List1");
+    QScrollBar *bar = list->verticalScrollBar();
+    if (picked >= 0)
+        pickRow(picked);
+    switch (move) {
+    case Move::WheelDown:
+        turnWheel(list->viewport(), -1);
+        break;
+    case Move::WheelUp:
+        turnWheel(list->viewport(), 1);
+        break;
+    case Move::ArrowDown:
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine));
+        break;
+    case Move::ArrowUp:
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
+        break;
+    case Move::TrackBelowSlider:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Move::DragToEnd:
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum());
+        bar->setSliderDown(false);
+        break;
+    case Move::ScrollToEnd:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    case Move::Key:
+        control("Text5")->setFocus();
+        QTest::keyClick(control("Text5"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key(key));
+        break;
+    }
+
+    QCOMPARE(m_window->listIndex(), qint16(row));
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+    clickDesign();
+    QCOMPARE(control("Text6")->text(), QString::fromLatin1(kDeflections[row][0]));
+    QCOMPARE(control("Text9")->text(), QString::fromLatin1(kDeflections[row][1]));
 }
 
 void TestMainWindow::designWithNoRowWritesOnlyTheLimit()
