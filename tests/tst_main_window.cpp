@@ -69,6 +69,8 @@ private slots:
     void isAFixedDialogWithItsTitle();
     void tabVisitsTheFocusOrder();
     void enterInATextBoxRunsNothing();
+    void enterOnTheFocusedButtonRunsTheDesign_data();
+    void enterOnTheFocusedButtonRunsTheDesign();
     void focusByTabSelectsNoRow();
     void listShowsOneWholeRowAtATime();
     void keyboardPicksRowsAndNeverClearsThem();
@@ -166,6 +168,29 @@ void TestMainWindow::enterInATextBoxRunsNothing()
     QTest::keyClick(control("Text1"), Qt::Key_Enter);
     for (const char *name : kOutputBoxes)
         QVERIFY(control(name)->text().isEmpty());
+}
+
+void TestMainWindow::enterOnTheFocusedButtonRunsTheDesign_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestMainWindow::enterOnTheFocusedButtonRunsTheDesign()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    auto *list = control<QListWidget>("List1");
+    pickRow(0);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QCOMPARE(control("Text6")->text(), QStringLiteral("1.12 cm"));
+    QCOMPARE(control("Text10")->text(), QStringLiteral(" 2.5  cm"));
 }
 
 void TestMainWindow::focusByTabSelectsNoRow()

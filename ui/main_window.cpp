@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -221,6 +222,12 @@ void Form_def::createControls()
             m_designButton->setAutoDefault(false);
             m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
             connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
+            // Not a default button, so Enter in a text box runs nothing; Enter on the button
+            // itself presses it, as keyboard and screen-reader users expect of any button.
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                auto *press = new QShortcut(key, m_designButton, nullptr, nullptr, Qt::WidgetShortcut);
+                connect(press, &QShortcut::activated, m_designButton, &QPushButton::click);
+            }
             widget = m_designButton;
             break;
         }
