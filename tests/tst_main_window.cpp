@@ -66,6 +66,7 @@ private slots:
     void cleanup() { m_window.reset(); }
 
     void startsWithDefaults();
+    void typingAtStartUpReplacesTheDeadLoad();
     void isAFixedDialogWithItsTitle();
     void tabVisitsTheFocusOrder();
     void enterInATextBoxRunsNothing();
@@ -125,6 +126,15 @@ void TestMainWindow::startsWithDefaults()
         QVERIFY(control(name)->text().isEmpty());
     QCOMPARE(m_window->listIndex(), qint16(-1));
     QCOMPARE(QApplication::focusWidget(), control("Text1"));
+}
+
+void TestMainWindow::typingAtStartUpReplacesTheDeadLoad()
+{
+    QLineEdit *deadLoad = control("Text1");
+    QCOMPARE(QApplication::focusWidget(), deadLoad);
+    QCOMPARE(deadLoad->selectedText(), QStringLiteral("650"));
+    QTest::keyClicks(deadLoad, QStringLiteral("800"));
+    QCOMPARE(deadLoad->text(), QStringLiteral("800"));
 }
 
 void TestMainWindow::isAFixedDialogWithItsTitle()

@@ -272,7 +272,9 @@ void Form_def::load()
 {
     for (int box = 1; box <= 5; ++box)
         m_textBoxes[std::size_t(box)]->setText(QString::fromLatin1(kDefaults[box - 1]));
+    // As if tabbed into: what the user types first replaces the default.
     m_textBoxes[1]->setFocus();
+    m_textBoxes[1]->selectAll();
 }
 
 void Form_def::showEvent(QShowEvent *event)
