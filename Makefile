@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 
 # To build and run the program.
 RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
-                fonts-noto-core fonts-dejavu-core
+                fonts-noto-core fonts-dejavu-core qt6-translations-l10n
 # To check the desktop integration and make the Debian package.
 TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
 # To fuzz with libFuzzer, and to run the benchmarks.

@@ -1,6 +1,7 @@
 // Entry of the beam deflection calculator: shows the one window and runs the event loop
 // until it is closed.
 #include "main_window.h"
+#include "toolkit_translation.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     // Lets the desktop find the program's entry, and with it the name and icon it shows for
     // the window in switchers and docks.
     QGuiApplication::setDesktopFileName(QStringLiteral(BEAM_DEFLECTION_APP_ID));
+    installToolkitTranslation();
     Form_def window;
     window.show();
     return app.exec();

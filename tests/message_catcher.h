@@ -1,6 +1,7 @@
 // Answers the next modal message box the window shows, and keeps what it said.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -11,6 +12,7 @@ public:
     MessageCatcher() { QTimer::singleShot(0, this, &MessageCatcher::answer); }
 
     QString text;
+    QStringList buttons;
     bool seen = false;
 
 private:
@@ -23,6 +25,8 @@ private:
         }
         seen = true;
         text = box->text() + QLatin1Char('\n') + box->informativeText();
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text();
         box->accept();
     }
 };

@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up state, focus order, the "Design"
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
+#include "form_controls.h"
 #include "main_window.h"
 #include "message_catcher.h"
 
@@ -90,12 +91,9 @@ private:
     template<typename T = QLineEdit>
     T *control(const char *name) const
     {
-        auto *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return formControl<T>(*m_window, name);
     }
-    void pickRow(int row);
+    void pickRow(int row) { pickSupportRow(*m_window, row); }
     void clickDesign() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
 
     std::unique_ptr<Form_def> m_window;
@@ -109,13 +107,6 @@ void TestMainWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void TestMainWindow::pickRow(int row)
-{
-    auto *list = control<QListWidget>("List1");
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    QCOMPARE(m_window->listIndex(), qint16(row));
-}
 
 void TestMainWindow::startsWithDefaults()
 {
@@ -353,15 +344,21 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox_data()
     QTest::addColumn<QStringList>("changes"); // box=text
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QString>("persianName"); // as the box's caption names it
     QTest::addColumn<QString>("failingBox");
 
-    QTest::newRow("empty dead load") << QStringList{"Text1="} << "Type mismatch" << "dead load" << "Text1";
+    const QString deadLoad = QString::fromUtf8("بارمرده وارده بر تير");
+    const QString liveLoad = QString::fromUtf8("بارزنده وارده بر تير");
+    const QString span = QString::fromUtf8("طول دهانه تير");
+    const QString inertia = QString::fromUtf8("ممان اينرسي مقطع تير");
+    QTest::newRow("empty dead load") << QStringList{"Text1="} << "Type mismatch" << "dead load" << deadLoad << "Text1";
     QTest::newRow("letters in live load") << QStringList{"Text2=abc", "Text4="} << "Type mismatch" << "live load"
-                                          << "Text2";
-    QTest::newRow("span too large") << QStringList{"Text5=1e39"} << "Overflow" << "span" << "Text5";
-    QTest::newRow("inertia 0") << QStringList{"Text4=0"} << "Division by zero" << "moment of inertia" << "Text4";
+                                          << liveLoad << "Text2";
+    QTest::newRow("span too large") << QStringList{"Text5=1e39"} << "Overflow" << "span" << span << "Text5";
+    QTest::newRow("inertia 0") << QStringList{"Text4=0"} << "Division by zero" << "moment of inertia" << inertia
+                               << "Text4";
     QTest::newRow("inertia 0, loads adding to 0") << QStringList{"Text4=0", "Text3=-850"} << "Invalid operation"
-                                                  << "moment of inertia" << "Text4";
+                                                  << "moment of inertia" << inertia << "Text4";
 }
 
 void TestMainWindow::errorsAreReportedAndChangeNoBox()
@@ -369,6 +366,7 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox()
     QFETCH(QStringList, changes);
     QFETCH(QString, kind);
     QFETCH(QString, meaning);
+    QFETCH(QString, persianName);
     QFETCH(QString, failingBox);
 
     for (const QString &change : changes) {
@@ -385,7 +383,12 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox()
 
     for (const char *name : {"Type mismatch", "Overflow", "Division by zero", "Invalid operation"})
         QCOMPARE(catcher.text.contains(QLatin1String(name)), kind == QLatin1String(name));
-    QVERIFY2(catcher.text.contains(meaning), qPrintable(catcher.text));
+    // The heading names the kind; then the sentence naming the box, in Persian, then in English.
+    const QStringList lines = catcher.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].contains(persianName), qPrintable(catcher.text));
+    QVERIFY2(lines[2].contains(meaning), qPrintable(catcher.text));
+    QCOMPARE(catcher.buttons, QStringList{QStringLiteral("OK")});
     for (const char *name : kOutputBoxes)
         QCOMPARE(control(name)->text(), QStringLiteral("before"));
     QVERIFY(m_window->isVisible());

@@ -5,6 +5,7 @@
 
 #include "beam_sketch.h"
 #include "caption_label.h"
+#include "error_texts.h"
 #include "platform_window.h"
 #include "support_list.h"
 #include "window_style.h"
@@ -117,10 +118,6 @@ const char *const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", 
 // The defaults that Load writes into Text1 to Text5.
 const char *const kDefaults[] = {"650", "200", "20", "3000", "5"};
 
-// What each input box holds, as the error report names it.
-const char *const kInputMeanings[] = {"dead load DL (kg/m)", "live load LL (kg/m)", "beam weight (kg/m)",
-                                      "moment of inertia I (cm⁴)", "span L (m)"};
-
 const char kWindowTitle[] = " محاسبه خيز تير";
 const char kDesignTooltip[] = "اجراء  برنامه   ";
 
@@ -134,26 +131,6 @@ DesignColor standardText(Kind kind)
     return kind == Kind::TextBox || kind == Kind::List ? SystemColor::WindowText : SystemColor::ButtonText;
 }
 
-QString errorKindPersian(ErrorKind kind)
-{
-    switch (kind) {
-    case ErrorKind::TypeMismatch:
-        return QStringLiteral("عدم تطابق نوع");
-    case ErrorKind::Overflow:
-        return QStringLiteral("سرریز");
-    case ErrorKind::DivisionByZero:
-        return QStringLiteral("تقسیم بر صفر");
-    case ErrorKind::InvalidOperation:
-        return QStringLiteral("عملیات نامعتبر");
-    }
-    return {};
-}
-
-QString boxMeaning(InputField box)
-{
-    return QString::fromUtf8(kInputMeanings[int(box) - int(InputField::Text1)]);
-}
-
 } // namespace
 
 Form_def::Form_def(QWidget *parent)
@@ -162,6 +139,9 @@ Form_def::Form_def(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_def"));
     setWindowTitle(QString::fromUtf8(kWindowTitle));
+    // The design is laid out left to right, whatever direction the toolkit's translation
+    // gives the application (and with it the error report).
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(twipsRect(0, 0, 13395, 9720).size());
     QPalette background = palette();
     background.setColor(QPalette::Window, designColor(kNavy));
@@ -309,22 +289,21 @@ void Form_def::Command1_Click()
     try {
         runDesignCommand(*this);
     } catch (const InputError &error) {
-        const QString explanation = error.kind() == ErrorKind::Overflow ? QStringLiteral("The %1 is too large a number.")
-                                                                        : QStringLiteral("The %1 is not a number.");
-        reportError(error.kind(), error.field(), explanation.arg(boxMeaning(error.field())));
+        const ErrorSentence sentence =
+            error.kind() == ErrorKind::Overflow ? ErrorSentence::TooLarge : ErrorSentence::NotANumber;
+        reportError(error.kind(), error.field(), errorSentence(sentence, error.field()));
     } catch (const CalculationError &error) {
         // With single-precision inputs only a moment of inertia of 0 makes the arithmetic fail.
-        reportError(error.kind(), InputField::Text4,
-                    QStringLiteral("The deflection cannot be computed: the %1 must not be 0.")
-                        .arg(boxMeaning(InputField::Text4)));
+        reportError(error.kind(), InputField::Text4, errorSentence(ErrorSentence::MustNotBeZero, InputField::Text4));
     }
 }
 
 void Form_def::reportError(ErrorKind kind, InputField box, const QString &explanation)
 {
-    QMessageBox message(QMessageBox::Warning, windowTitle(),
-                        errorKindName(kind) + QStringLiteral("  —  ") + errorKindPersian(kind), QMessageBox::Ok, this);
-    message.setInformativeText(explanation);
+    // One text rather than text and informative text: the box then takes the width of its
+    // longest line instead of wrapping the sentences to the width of the heading.
+    QMessageBox message(QMessageBox::Warning, windowTitle(), errorHeading(kind) + QStringLiteral("\n\n") + explanation,
+                        QMessageBox::Ok, this);
     message.exec();
 
     QLineEdit *failing = m_textBoxes[std::size_t(box)];

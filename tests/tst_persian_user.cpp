@@ -1,0 +1,128 @@
+// A user whose language is Persian: the toolkit's own texts come in Persian, the window keeps
+// its left-to-right design, and the keypad's point is a decimal separator.
+#include "form_controls.h"
+#include "main_window.h"
+#include "message_catcher.h"
+#include "toolkit_translation.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+class TestPersianUser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void englishUsersKeepTheToolkitsEnglish();
+    void errorReportIsPersian();
+    void contextMenuIsPersian();
+    void windowKeepsItsLeftToRightDesign();
+    void keypadPointReadsAsDecimal_data();
+    void keypadPointReadsAsDecimal();
+
+private:
+    template<typename T = QLineEdit>
+    T *control(const char *name) const
+    {
+        return formControl<T>(*m_window, name);
+    }
+    void pickRow(int row) { pickSupportRow(*m_window, row); }
+
+    std::unique_ptr<Form_def> m_window;
+};
+
+void TestPersianUser::initTestCase()
+{
+    QCOMPARE(QLocale().language(), QLocale::Persian);
+    QVERIFY(installToolkitTranslation());
+}
+
+void TestPersianUser::init()
+{
+    m_window = std::make_unique<Form_def>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+
+void TestPersianUser::englishUsersKeepTheToolkitsEnglish()
+{
+    for (const char *name : {"en_US", "de_DE", "ar_EG"})
+        QVERIFY2(!installToolkitTranslation(QLocale(QString::fromLatin1(name))), name);
+}
+
+void TestPersianUser::errorReportIsPersian()
+{
+    control("Text1")->clear();
+    pickRow(0);
+    MessageCatcher catcher;
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(catcher.seen);
+
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    QVERIFY(ok != QLatin1String("OK"));
+    QCOMPARE(catcher.buttons, QStringList{ok});
+    QVERIFY2(catcher.text.contains(QString::fromUtf8("بارمرده وارده بر تير")), qPrintable(catcher.text));
+}
+
+void TestPersianUser::contextMenuIsPersian()
+{
+    const std::unique_ptr<QMenu> menu(control("Text1")->createStandardContextMenu());
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    QVERIFY(undo != QLatin1String("&Undo"));
+    QCOMPARE(menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0), undo);
+}
+
+// Persian turns the toolkit right to left; the window is a fixed design and stays as drawn.
+void TestPersianUser::windowKeepsItsLeftToRightDesign()
+{
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(m_window->layoutDirection(), Qt::LeftToRight);
+    for (const char *name : {"Text1", "Text6", "Text10"})
+        QCOMPARE(control(name)->layoutDirection(), Qt::LeftToRight);
+    auto *list = control<QListWidget>("List1");
+    QVERIFY(list->verticalScrollBar()->mapTo(list, QPoint()).x() > list->width() / 2);
+}
+
+void TestPersianUser::keypadPointReadsAsDecimal_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::newRow("Persian digits and the keypad's point") << QString::fromUtf8("۲.۵");
+    QTest::newRow("Latin digits and the keypad's point") << QStringLiteral("2.5");
+    QTest::newRow("Persian digits and the momayyez") << QString::fromUtf8("۲٫۵");
+}
+
+void TestPersianUser::keypadPointReadsAsDecimal()
+{
+    QFETCH(QString, span);
+    control("Text5")->setText(span);
+    pickRow(0);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    // 2.5 m, simple: 5 × 8.7 × 250⁴ / (3000 × 8.064e8) = 0.0702..., 250/240 = 1.0416...
+    QCOMPARE(control("Text6")->text(), QString::fromUtf8("۰٫۰۷ cm"));
+    QCOMPARE(control("Text7")->text(), QString::fromUtf8("۱٫۰۴ cm"));
+}
+
+int main(int argc, char *argv[])
+{
+    // Set before Qt first asks for the system locale.
+    setenv("LC_ALL", "fa_IR.UTF-8", 1);
+    setenv("LANG", "fa_IR.UTF-8", 1);
+    QApplication app(argc, argv);
+    TestPersianUser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_persian_user.moc"

@@ -1,0 +1,19 @@
+// Qt's translations come with the system's Qt (Debian's qt6-translations-l10n) and are found
+// where Qt says its translations live.
+#include "toolkit_translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool installToolkitTranslation(const QLocale &locale)
+{
+    if (locale.language() != QLocale::Persian)
+        return false;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_fa"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}

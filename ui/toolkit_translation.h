@@ -1,0 +1,10 @@
+// The toolkit's own texts (the buttons of the error report, the text boxes' context menus) in
+// the user's language where the program speaks it: Persian. The window's own texts are fixed
+// by its design and never translated.
+#pragma once
+
+#include <QLocale>
+
+// Installs Qt's Persian translation into the application when the locale's language is
+// Persian; true when it did. Call once, after the application object exists.
+bool installToolkitTranslation(const QLocale &locale = QLocale());
