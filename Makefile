@@ -55,9 +55,9 @@ test: test-deps build
 package: test-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The README's picture of the window, rendered without a display.
+# The README's picture of the window, rendered without a display on a desktop-sized screen.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/docs/window-screenshot docs/window.png
+	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/desktop.json $(BUILD_DIR)/docs/window-screenshot docs/window.png
 
 # Fuzzes the number reading and the result texts for FUZZ_SECONDS, from the committed seeds.
 fuzz: deps

@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up state, focus order, the "Design"
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
+#include "design_style.h"
 #include "form_controls.h"
 #include "main_window.h"
 #include "message_catcher.h"
@@ -63,6 +64,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup() { m_window.reset(); }
 

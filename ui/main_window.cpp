@@ -143,7 +143,7 @@ Form_def::Form_def(QWidget *parent)
     // gives the application (and with it the error report).
     setLayoutDirection(Qt::LeftToRight);
     setFixedSize(twipsRect(0, 0, 13395, 9720).size());
-    QPalette background = palette();
+    QPalette background = classicPalette();
     background.setColor(QPalette::Window, designColor(kNavy));
     setPalette(background);
     setAutoFillBackground(true);

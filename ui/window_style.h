@@ -32,7 +32,11 @@ constexpr DesignColor ButtonFace = 0x8000000F;
 constexpr DesignColor ButtonText = 0x80000012;
 }
 
-// Resolves a design colour; system colours come from the application's standard palette.
+// The light palette of the classic desktop that the design's system colours name. The window
+// has fixed backgrounds, so it takes these colours whatever theme the desktop has.
+const QPalette &classicPalette();
+
+// Resolves a design colour; system colours come from the classic palette.
 QColor designColor(DesignColor value);
 
 enum class Face {
