@@ -1,6 +1,7 @@
 // The beam sketch as a person sees it on the window, at whatever scale factor the test runs
 // with (it runs at 1 and at 2): the panel, the crossings the stacking order decides, the
 // supports, and a sketch that no click or selection changes.
+#include "design_style.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -28,11 +29,14 @@ class TestBeamSketch : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup() { m_window.reset(); }
 
     void showsWhatThePartsLookLike_data();
     void showsWhatThePartsLookLike();
+    void strokesCoverTheirWholePixel_data();
+    void strokesCoverTheirWholePixel();
     void neverChanges();
     void takesNoFocusAndNoClick();
 
@@ -85,6 +89,36 @@ void TestBeamSketch::showsWhatThePartsLookLike()
     QFETCH(QRgb, colour);
     const QImage image = m_window->grab().toImage();
     QCOMPARE(QColor(colourAt(image, x, y)), QColor(colour));
+}
+
+void TestBeamSketch::strokesCoverTheirWholePixel_data()
+{
+    QTest::addColumn<QPoint>("stroke");
+    QTest::addColumn<QPoint>("beside"); // the panel next to it, on its top or left side
+    QTest::addColumn<QRgb>("colour");
+
+    QTest::newRow("simple beam") << QPoint(200, 344) << QPoint(200, 343) << QRgb(0xFF400000);
+    QTest::newRow("fixed beam") << QPoint(180, 392) << QPoint(180, 391) << kWindowText;
+    QTest::newRow("cantilever beam") << QPoint(200, 440) << QPoint(200, 439) << kWindowText;
+    QTest::newRow("left wall") << QPoint(128, 380) << QPoint(127, 380) << kWindowText;
+    QTest::newRow("right wall") << QPoint(336, 380) << QPoint(335, 380) << kWindowText;
+    QTest::newRow("top of the left hinge") << QPoint(136, 336) << QPoint(136, 335) << kWindowText;
+}
+
+// A one-pixel stroke covers every device pixel of its window pixel, and none of the next.
+void TestBeamSketch::strokesCoverTheirWholePixel()
+{
+    QFETCH(QPoint, stroke);
+    QFETCH(QPoint, beside);
+    QFETCH(QRgb, colour);
+    const QImage image = m_window->grab().toImage();
+    const int ratio = qRound(image.devicePixelRatio());
+    for (int dy = 0; dy < ratio; ++dy) {
+        for (int dx = 0; dx < ratio; ++dx) {
+            QCOMPARE(QColor(image.pixel(stroke.x() * ratio + dx, stroke.y() * ratio + dy)), QColor(colour));
+            QCOMPARE(QColor(image.pixel(beside.x() * ratio + dx, beside.y() * ratio + dy)), QColor(0xC0, 0xC0, 0xC0));
+        }
+    }
 }
 
 void TestBeamSketch::neverChanges()

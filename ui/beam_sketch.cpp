@@ -88,6 +88,15 @@ QRect boxOf(const SketchElement &element)
     return twipsRect(element.a, element.b, element.c, element.d);
 }
 
+// The raster engine puts an aliased stroke at integer coordinates over the pixel right of and
+// below them, so a pen one pixel wide covers its pixel at scale 1; scaled by `ratio` it would
+// straddle the pixel's top-left edge. Shifting it by this much, in pixels of the design, puts it
+// over the design pixel's own device pixels.
+qreal strokeShift(qreal ratio)
+{
+    return 0.5 - 0.5 / ratio;
+}
+
 QPen onePixelPen(DesignColor colour)
 {
     QPen pen(designColor(colour), 1);
@@ -98,10 +107,12 @@ QPen onePixelPen(DesignColor colour)
 void drawElement(QPainter &painter, const SketchElement &element)
 {
     const QRect box = boxOf(element);
+    const qreal shift = strokeShift(painter.device()->devicePixelRatioF());
+    const QPointF onPixels(shift, shift);
     switch (element.kind) {
     case ElementKind::Line:
         painter.setPen(onePixelPen(element.colour));
-        painter.drawLine(pixelPoint(element.a, element.b), pixelPoint(element.c, element.d));
+        painter.drawLine(pixelPoint(element.a, element.b) + onPixels, pixelPoint(element.c, element.d) + onPixels);
         break;
     case ElementKind::Circle: {
         // The circle's diameter is the box's smaller side, centred in the box.
@@ -111,7 +122,7 @@ void drawElement(QPainter &painter, const SketchElement &element)
                            diameter - 1, diameter - 1);
         painter.setPen(onePixelPen(element.colour));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(circle);
+        painter.drawEllipse(QRectF(circle).translated(onPixels));
         break;
     }
     case ElementKind::Label:
