@@ -89,9 +89,9 @@ QRect boxOf(const SketchElement &element)
 }
 
 // The raster engine puts an aliased stroke at integer coordinates over the pixel right of and
-// below them, so a pen one pixel wide covers its pixel at scale 1; scaled by `ratio` it would
-// straddle the pixel's top-left edge. Shifting it by this much, in pixels of the design, puts it
-// over the design pixel's own device pixels.
+// below them, so a pen one pixel wide covers its pixel at scale 1; scaled by `ratio` device
+// pixels to the design pixel, it would straddle the pixel's top-left edge. Shifting it by this
+// much, in design pixels, puts it over the design pixel's own device pixels.
 qreal strokeShift(qreal ratio)
 {
     return 0.5 - 0.5 / ratio;
@@ -107,7 +107,7 @@ QPen onePixelPen(DesignColor colour)
 void drawElement(QPainter &painter, const SketchElement &element)
 {
     const QRect box = boxOf(element);
-    const qreal shift = strokeShift(painter.device()->devicePixelRatioF());
+    const qreal shift = strokeShift(painter.device()->devicePixelRatioF() * painter.transform().m11());
     const QPointF onPixels(shift, shift);
     switch (element.kind) {
     case ElementKind::Line:
@@ -143,8 +143,9 @@ void drawElement(QPainter &painter, const SketchElement &element)
 
 } // namespace
 
-BeamSketch::BeamSketch(QWidget *parent)
+BeamSketch::BeamSketch(const DesignZoom &zoom, QWidget *parent)
     : QWidget(parent)
+    , m_zoom(zoom)
 {
     setObjectName(QStringLiteral("BeamSketch"));
     setFocusPolicy(Qt::NoFocus);
@@ -155,13 +156,14 @@ BeamSketch::BeamSketch(QWidget *parent)
     QRect bounds;
     for (const SketchElement &element : kElements)
         bounds |= boxOf(element).adjusted(0, 0, 1, 1);
-    setGeometry(bounds);
+    setGeometry(m_zoom.map(bounds));
 }
 
 void BeamSketch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.translate(-pos());
+    painter.scale(m_zoom.factor(), m_zoom.factor());
     for (auto element = std::rbegin(kElements); element != std::rend(kElements); ++element)
         drawElement(painter, *element);
 }

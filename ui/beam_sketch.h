@@ -3,6 +3,8 @@
 // shape in red. It never changes, takes no focus and ignores the mouse.
 #pragma once
 
+#include "design_zoom.h"
+
 #include <QWidget>
 
 class BeamSketch : public QWidget
@@ -10,8 +12,12 @@ class BeamSketch : public QWidget
     Q_OBJECT
 
 public:
-    explicit BeamSketch(QWidget *parent = nullptr);
+    // Drawn in design pixels, zoomed as the window is.
+    explicit BeamSketch(const DesignZoom &zoom, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    DesignZoom m_zoom;
 };

@@ -5,6 +5,7 @@
 
 #include "beam_sketch.h"
 #include "caption_label.h"
+#include "design_zoom.h"
 #include "error_texts.h"
 #include "platform_window.h"
 #include "support_list.h"
@@ -142,7 +143,15 @@ Form_def::Form_def(QWidget *parent)
     // The design is laid out left to right, whatever direction the toolkit's translation
     // gives the application (and with it the error report).
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(twipsRect(0, 0, 13395, 9720).size());
+    // The frame is known before the window is mapped, so that the window appears at once at
+    // the zoom and in the place that fit it to the screen. The window manager gives a fixed-size
+    // window a frame of its own, so the size is fixed before it is asked.
+    const QSize designed = twipsRect(0, 0, 13395, 9720).size();
+    setFixedSize(designed);
+    const QMargins frame = PlatformWindow::frameMargins(this);
+    const QRect available = screen()->availableGeometry();
+    m_zoom = DesignZoom::toFit(designed, frame, available.size());
+    setFixedSize(m_zoom.map(QRect(QPoint(), designed)).size());
     QPalette background = classicPalette();
     background.setColor(QPalette::Window, designColor(kNavy));
     setPalette(background);
@@ -152,13 +161,12 @@ Form_def::Form_def(QWidget *parent)
     setFocusOrder();
     load();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setGeometry(centredClientArea(size(), frame, available));
 }
 
 void Form_def::createControls()
 {
-    new BeamSketch(this);
+    new BeamSketch(m_zoom, this);
 
     std::vector<std::pair<Layer, QWidget *>> stacking;
     for (const ControlSpec &spec : kControls) {
@@ -213,7 +221,7 @@ void Form_def::createControls()
         }
 
         widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        widget->setGeometry(m_zoom.map(twipsRect(spec.left, spec.top, spec.width, spec.height)));
         if (spec.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         if (spec.kind != Kind::Frame) {
@@ -226,7 +234,7 @@ void Form_def::createControls()
             for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 colours.setColor(role, text);
             widget->setPalette(colours);
-            widget->setFont(designFont(spec.face, spec.points));
+            widget->setFont(designFont(spec.face, spec.points * m_zoom.factor()));
         }
         stacking.emplace_back(spec.layer, widget);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "design_command.h"
+#include "design_zoom.h"
 
 #include <QWidget>
 
@@ -38,4 +39,5 @@ private:
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
     bool m_shownBefore = false;
+    DesignZoom m_zoom;
 };

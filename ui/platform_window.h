@@ -2,11 +2,19 @@
 // per windowing system implements it; CMake picks the one for the platform being built.
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace PlatformWindow {
 
 // Gives the top-level window no task-bar button. Called once, before the window is first mapped.
 void keepOffTaskBar(QWidget *window);
+
+// The margins, in the window's logical pixels, that the frame will add around the client area
+// of the top-level window: its borders and its title bar. Asked once, before the window is
+// first mapped, so that the window can be sized and placed for them before it appears. The
+// window gets its native window if it has none yet. Zero where the platform does not tell.
+QMargins frameMargins(QWidget *window);
 
 } // namespace PlatformWindow
