@@ -9,10 +9,30 @@
 
 namespace {
 
+class AccessibleCaption : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCaption(CaptionLabel *caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText)
+    {
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        QWidget *buddy = static_cast<CaptionLabel *>(widget())->buddy();
+        if ((match & QAccessible::Labelled) && buddy)
+            related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+        return related;
+    }
+};
+
 QAccessibleInterface *captionAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("CaptionLabel") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    if (className == QLatin1String("CaptionLabel"))
+        if (auto *caption = qobject_cast<CaptionLabel *>(object))
+            return new AccessibleCaption(caption);
     return nullptr;
 }
 

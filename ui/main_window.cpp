@@ -3,6 +3,7 @@
 // FormFields.
 #include "main_window.h"
 
+#include "accessible_text_box.h"
 #include "beam_sketch.h"
 #include "caption_label.h"
 #include "design_zoom.h"
@@ -166,6 +167,7 @@ Form_def::Form_def(QWidget *parent)
 
 void Form_def::createControls()
 {
+    AccessibleTextBox::install();
     new BeamSketch(m_zoom, this);
 
     std::vector<std::pair<Layer, QWidget *>> stacking;

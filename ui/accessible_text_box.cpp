@@ -1,0 +1,346 @@
+// The toolkit's own text interface for QLineEdit (Qt 6.4) walks a QTextBoundaryFinder until it
+// meets a boundary that starts or ends a word, and the finder answers -1 once no boundary is left:
+// asked for the word at the end of the text, or at a leading blank, the walk never stops and the
+// program hangs. It also gives each character an attribute run of its own, empty, and a screen
+// reader cuts the spoken text at the end of the last run. Here the units of the text are found by
+// one walk that only moves forward and stops at the finder's -1, so every query ends, and one
+// attribute run covers the whole text.
+#include "accessible_text_box.h"
+
+#include "caption_label.h"
+
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+// The start offsets, in increasing order, of the units of one kind that together cover the
+// text. A word runs from the start of one word to the start of the next, blanks and signs after
+// it included, as AT-SPI's word-start boundary has it; blanks before the first word are a unit of
+// their own. A single-line box holds one line and one paragraph.
+QList<int> unitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType)
+{
+    QList<int> starts;
+    if (text.isEmpty())
+        return starts;
+
+    if (boundaryType != QAccessible::CharBoundary && boundaryType != QAccessible::WordBoundary
+        && boundaryType != QAccessible::SentenceBoundary) {
+        starts.append(0);
+        return starts;
+    }
+    const auto finderType = boundaryType == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                            : boundaryType == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                        : QTextBoundaryFinder::Sentence;
+
+    QTextBoundaryFinder finder(finderType, text);
+    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary()) {
+        const bool wordStart = finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem;
+        if (finderType != QTextBoundaryFinder::Word || at == 0 || wordStart)
+            starts.append(int(at));
+    }
+    return starts;
+}
+
+int clampedOffset(int offset, int length)
+{
+    return std::clamp(offset, 0, length);
+}
+
+QAccessibleInterface *textBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QLineEdit"))
+        if (auto *box = qobject_cast<QLineEdit *>(object))
+            return new AccessibleTextBox(box);
+    return nullptr;
+}
+
+} // namespace
+
+AccessibleTextBox::AccessibleTextBox(QLineEdit *box)
+    : QAccessibleWidget(box, QAccessible::EditableText)
+{
+}
+
+void AccessibleTextBox::install()
+{
+    static const bool installed = (QAccessible::installFactory(textBoxAccessible), true);
+    Q_UNUSED(installed);
+}
+
+QLineEdit *AccessibleTextBox::box() const
+{
+    return static_cast<QLineEdit *>(widget());
+}
+
+QString AccessibleTextBox::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return box()->text();
+    return QAccessibleWidget::text(t);
+}
+
+void AccessibleTextBox::setText(QAccessible::Text t, const QString &text)
+{
+    if (t == QAccessible::Value)
+        replaceText(0, characterCount(), text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
+QAccessible::State AccessibleTextBox::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = box()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    return state;
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+AccessibleTextBox::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && box()->parentWidget()) {
+        const auto captions = box()->parentWidget()->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly);
+        for (CaptionLabel *caption : captions)
+            if (caption->buddy() == box())
+                related.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
+    }
+    return related;
+}
+
+void *AccessibleTextBox::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleTextBox::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    if (selectionIndex != 0 || !box()->hasSelectedText()) {
+        *startOffset = *endOffset = box()->cursorPosition();
+        return;
+    }
+    *startOffset = box()->selectionStart();
+    *endOffset = box()->selectionEnd();
+}
+
+int AccessibleTextBox::selectionCount() const
+{
+    return box()->hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleTextBox::addSelection(int startOffset, int endOffset)
+{
+    // A line edit holds one selection; a new one replaces it.
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleTextBox::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        box()->deselect();
+}
+
+void AccessibleTextBox::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const int length = characterCount();
+    const int start = clampedOffset(startOffset, length);
+    box()->setSelection(start, clampedOffset(endOffset, length) - start);
+}
+
+int AccessibleTextBox::cursorPosition() const
+{
+    return box()->cursorPosition();
+}
+
+void AccessibleTextBox::setCursorPosition(int position)
+{
+    box()->setCursorPosition(clampedOffset(position, characterCount()));
+}
+
+QString AccessibleTextBox::text(int startOffset, int endOffset) const
+{
+    const QString all = box()->text();
+    const int length = int(all.size());
+    const int start = clampedOffset(startOffset, length);
+    const int end = clampedOffset(endOffset, length);
+    return start < end ? all.mid(start, end - start) : QString();
+}
+
+int AccessibleTextBox::characterCount() const
+{
+    return int(box()->text().size());
+}
+
+QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                            int *endOffset) const
+{
+    return unitText(offset, boundaryType, Step::Before, startOffset, endOffset);
+}
+
+QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                        int *endOffset) const
+{
+    return unitText(offset, boundaryType, Step::At, startOffset, endOffset);
+}
+
+QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                           int *endOffset) const
+{
+    return unitText(offset, boundaryType, Step::After, startOffset, endOffset);
+}
+
+// The end of the text belongs to the last word, sentence and line, as the caret standing there
+// does; no character stands there. Where no unit comes before or after, the answer is empty at
+// the start or the end of the text; an offset outside the text gets -1.
+QString AccessibleTextBox::unitText(int offset, QAccessible::TextBoundaryType boundaryType, Step step,
+                                    int *startOffset, int *endOffset) const
+{
+    const QString all = box()->text();
+    const int length = int(all.size());
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+
+    const QList<int> starts = unitStarts(all, boundaryType);
+    const qsizetype count = starts.size();
+    qsizetype unit = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() - 1;
+    if (offset == length && boundaryType == QAccessible::CharBoundary)
+        unit = count;
+    if (step == Step::Before)
+        --unit;
+    else if (step == Step::After)
+        ++unit;
+
+    if (unit < 0) {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    if (unit >= count) {
+        *startOffset = *endOffset = length;
+        return {};
+    }
+    *startOffset = starts[unit];
+    *endOffset = unit + 1 < count ? starts[unit + 1] : length;
+    return all.mid(*startOffset, *endOffset - *startOffset);
+}
+
+QTextLine AccessibleTextBox::laidOutLine() const
+{
+    const QString shown = box()->text();
+    if (m_layout.text() != shown || m_layout.font() != box()->font() || m_layout.lineCount() != 1) {
+        m_layout.clearLayout();
+        m_layout.setText(shown);
+        m_layout.setFont(box()->font());
+        QTextOption option;
+        option.setTextDirection(box()->layoutDirection());
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        m_layout.createLine();
+        m_layout.endLayout();
+    }
+    return m_layout.lineAt(0);
+}
+
+// Where x = 0 of the laid-out line falls in the box, scrolled as the box is: the rectangle that
+// input methods get is centred on the caret.
+qreal AccessibleTextBox::textOriginX(const QTextLine &line) const
+{
+    const QRectF caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    return caret.center().x() - line.cursorToX(box()->cursorPosition());
+}
+
+QRect AccessibleTextBox::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    const QTextLine line = laidOutLine();
+    const qreal origin = textOriginX(line);
+    const qreal from = line.cursorToX(offset);
+    const qreal to = line.cursorToX(m_layout.nextCursorPosition(offset));
+    const QRectF caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const QRect local = QRectF(origin + std::min(from, to), caret.top(), std::abs(to - from), caret.height()).toRect();
+    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int AccessibleTextBox::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint local = box()->mapFromGlobal(point);
+    if (!box()->rect().contains(local))
+        return -1;
+    const QTextLine line = laidOutLine();
+    return line.xToCursor(local.x() - textOriginX(line), QTextLine::CursorOnCharacter);
+}
+
+void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex)
+{
+    // A line edit scrolls to show its caret and has no other way to scroll.
+    setCursorPosition(endIndex);
+    setCursorPosition(startIndex);
+}
+
+QString AccessibleTextBox::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    const int length = characterCount();
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
+
+    // The bridge splits the attributes at ':' and ';', so the family name must hold neither.
+    const QFontInfo font(box()->font());
+    QString family = font.family();
+    family.remove(QLatin1Char(':')).remove(QLatin1Char(';'));
+    const auto rgb = [](const QColor &colour) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    };
+    QString run;
+    if (!family.isEmpty())
+        run += QStringLiteral("font-family:%1;").arg(family);
+    run += QStringLiteral("font-size:%1pt;font-weight:%2;color:%3;background-color:%4;")
+               .arg(font.pointSizeF())
+               .arg(font.weight())
+               .arg(rgb(box()->palette().color(QPalette::Text)), rgb(box()->palette().color(QPalette::Base)));
+    return run;
+}
+
+void AccessibleTextBox::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AccessibleTextBox::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+// Edits go through the box's own editing, as typing does: its undo history, its maximum length
+// and its signals stay as they are.
+void AccessibleTextBox::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    if (box()->isReadOnly())
+        return;
+    const int length = characterCount();
+    const int start = clampedOffset(std::min(startOffset, endOffset), length);
+    const int end = clampedOffset(std::max(startOffset, endOffset), length);
+    if (end > start) {
+        box()->setSelection(start, end - start);
+    } else {
+        box()->deselect();
+        box()->setCursorPosition(start);
+    }
+    box()->insert(text);
+}

@@ -1,0 +1,66 @@
+// What a screen reader is told about a text box: its whole text, the characters, words,
+// sentences and lines of it at any offset, the caret and the selection, its look as one run of
+// attributes, the caption that labels it, and edits made through the reader.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QTextLayout>
+
+class QLineEdit;
+
+class AccessibleTextBox : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
+{
+public:
+    explicit AccessibleTextBox(QLineEdit *box);
+
+    // Makes every QLineEdit of the program answer through this class. Call before the first
+    // box is created: Qt keeps the interface it handed out first for each widget.
+    static void install();
+
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString &text) override;
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+private:
+    enum class Step { Before, At, After };
+
+    QLineEdit *box() const;
+    QString unitText(int offset, QAccessible::TextBoundaryType boundaryType, Step step, int *startOffset,
+                     int *endOffset) const;
+    QTextLine laidOutLine() const;
+    qreal textOriginX(const QTextLine &line) const;
+
+    // The box's text laid out as one line, kept until the text or the font changes.
+    mutable QTextLayout m_layout;
+};
