@@ -6,8 +6,9 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-# To build and run the program.
-RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
+# To build and run the program (the build takes in the tests, whose screen-reader checks use
+# Qt's platform headers).
+RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev \
                 fonts-noto-core fonts-dejavu-core qt6-translations-l10n
 # To check the desktop integration and make the Debian package.
 TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file

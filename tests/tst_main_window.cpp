@@ -1,5 +1,7 @@
 // The main window on the offscreen platform: start-up state, focus order, the "Design"
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
+#include "accessible_event_spy.h"
+#include "caption_label.h"
 #include "design_style.h"
 #include "form_controls.h"
 #include "main_window.h"
@@ -84,8 +86,16 @@ private slots:
     void designWithARowWritesTheResults();
     void errorsAreReportedAndChangeNoBox_data();
     void errorsAreReportedAndChangeNoBox();
+    void failedDesignTellsTheFailingBox_data() { errorsAreReportedAndChangeNoBox_data(); }
+    void failedDesignTellsTheFailingBox();
+    void tabOntoAnEmptyBoxTellsTheFocusFirst_data();
+    void tabOntoAnEmptyBoxTellsTheFocusFirst();
     void screenReaderNamesEveryBox_data();
     void screenReaderNamesEveryBox();
+    void screenReaderReadsEveryCaption_data();
+    void screenReaderReadsEveryCaption();
+    void creditLineIsReadAsShown();
+    void listRowsAreDescribedInEnglish();
     void drawsTheDesignColours_data();
     void drawsTheDesignColours();
 
@@ -399,32 +409,206 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox()
     QCOMPARE(failing->selectedText(), failing->text());
 }
 
+// After the report the focus is back in the box at fault, and the last focus a screen reader
+// was told of is that box, with its caption's text as its name and its whole text.
+void TestMainWindow::failedDesignTellsTheFailingBox()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, failingBox);
+
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(QLatin1Char('='));
+        control(qPrintable(change.left(equals)))->setText(change.mid(equals + 1));
+    }
+    pickRow(0);
+    QLineEdit *failing = control(qPrintable(failingBox));
+    const QString caption = QAccessible::queryAccessibleInterface(failing)->relations(QAccessible::Label).value(0).first
+                                ->text(QAccessible::Name);
+    QVERIFY(!caption.isEmpty());
+
+    AccessibleEventSpy spy;
+    MessageCatcher catcher;
+    clickDesign();
+    QTRY_VERIFY(catcher.seen);
+    QTRY_COMPARE(QApplication::focusWidget(), failing);
+
+    QTRY_VERIFY(spy.last(QAccessible::Focus));
+    const AccessibleEventSpy::Told *focus = spy.last(QAccessible::Focus);
+    QCOMPARE(focus->object, failing);
+    QCOMPARE(focus->name, caption);
+    QCOMPARE(focus->text, failing->text());
+}
+
+void TestMainWindow::tabOntoAnEmptyBoxTellsTheFocusFirst_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("emptied"); // by the user, before
+
+    QTest::newRow("Text6, empty from the start") << "Command1" << "Text6" << false;
+    QTest::newRow("Text7, empty from the start") << "Text6" << "Text7" << false;
+    QTest::newRow("Text9, empty from the start") << "Text7" << "Text9" << false;
+    QTest::newRow("Text8, empty from the start") << "Text9" << "Text8" << false;
+    QTest::newRow("Text10, empty from the start") << "Text8" << "Text10" << false;
+    QTest::newRow("Text2, emptied") << "Text1" << "Text2" << true;
+}
+
+// Orca takes a caret move in an unfocused box for the focus itself, and then says nothing about
+// the box: the focus must be told before any caret move in the box.
+void TestMainWindow::tabOntoAnEmptyBoxTellsTheFocusFirst()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, box);
+    QFETCH(bool, emptied);
+    QLineEdit *target = control(qPrintable(box));
+    if (emptied) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QVERIFY(target->text().isEmpty());
+    }
+    control<QWidget>(qPrintable(from))->setFocus();
+
+    AccessibleEventSpy spy;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QList<QAccessible::Event> told;
+    for (const AccessibleEventSpy::Told &event : spy.events)
+        if (event.object == target && event.type != QAccessible::TextSelectionChanged)
+            told << event.type;
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.first(), QAccessible::Focus);
+    QCOMPARE(spy.last(QAccessible::Focus)->name, QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name));
+}
+
 void TestMainWindow::screenReaderNamesEveryBox_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("spoken");      // the shown text of the caption beside it
+    QTest::addColumn<QString>("description"); // its meaning in English, with the unit
+    QTest::addColumn<QString>("caption");     // the caption tied to it as its label, if any
 
-    QTest::newRow("Text1") << "Text1" << "Dead load DL (kg/m)";
-    QTest::newRow("Text2") << "Text2" << "Live load LL (kg/m)";
-    QTest::newRow("Text3") << "Text3" << "Beam weight (kg/m)";
-    QTest::newRow("Text4") << "Text4" << "Moment of inertia I (cm⁴)";
-    QTest::newRow("Text5") << "Text5" << "Span L (m)";
-    QTest::newRow("Text6") << "Text6" << "Deflection under dead and live load (cm)";
-    QTest::newRow("Text7") << "Text7" << "Permitted deflection under dead and live load, span/240 (cm)";
-    QTest::newRow("Text8") << "Text8" << "Permitted deflection under live load, span/360 (cm)";
-    QTest::newRow("Text9") << "Text9" << "Deflection under live load (cm)";
-    QTest::newRow("Text10") << "Text10" << "Practical deflection limit (cm)";
-    QTest::newRow("List1") << "List1" << "Support condition";
-    QTest::newRow("Command1") << "Command1" << "Design";
+    const auto row = [](const char *name, const char *spoken, const char *description, const char *caption) {
+        QTest::newRow(name) << name << QString::fromUtf8(spoken) << description << caption;
+    };
+    row("Text1", "بارمرده وارده بر تير DL (kg/m ) =", "Dead load DL (kg/m)", "Label1(0)");
+    row("Text2", "بارزنده وارده بر تير LL (kg/m ) =", "Live load LL (kg/m)", "Label2");
+    row("Text3", "وزن تير DL (kg/m ) =", "Beam weight (kg/m)", "Label3(0)");
+    row("Text4", "ممان اينرسي مقطع تير I (cm4 ) =", "Moment of inertia I (cm⁴)", "Label3(1)");
+    row("Text5", "طول دهانه تير L (m ) =", "Span L (m)", "Label3(2)");
+    row("Text6", "بار مرده و زنده", "Deflection under dead and live load (cm)", "Label6(1)");
+    row("Text7", "بار مرده و زنده", "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)");
+    row("Text8", "بار زنده", "Permitted deflection under live load, span/360 (cm)", "Label6(3)");
+    row("Text9", "بار زنده", "Deflection under live load (cm)", "Label6(2)");
+    row("Text10", "خيز مجاز باتوجه به مسايل اجرايي", "Practical deflection limit (cm)", "Label6(4)");
+    row("List1", "انتخاب شرايط تکيه گاهي تير", "Support condition", "");
+    row("Command1", "Design", "Run the program", "");
 }
 
+// Label in Name: a control's name holds the text a sighted user sees beside it, so a user who
+// says or hears that text finds the control; the English meaning comes as the description.
 void TestMainWindow::screenReaderNamesEveryBox()
 {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
+    QFETCH(QString, description);
+    QFETCH(QString, caption);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+
+    const auto labels = accessible->relations(QAccessible::Label);
+    if (caption.isEmpty()) {
+        QVERIFY(labels.isEmpty());
+        return;
+    }
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(caption)));
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first, label);
+    QCOMPARE(label->text(QAccessible::Name), spoken);
+    const auto labelled = label->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first, accessible);
+    QVERIFY(accessible->relations(QAccessible::Labelled).isEmpty());
+}
+
+void TestMainWindow::screenReaderReadsEveryCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");      // the shown text, runs of spaces collapsed
+    QTest::addColumn<QString>("description"); // its meaning in English
+    QTest::addColumn<QString>("box");         // the box it labels, if any
+
+    const auto row = [](const char *name, const char *spoken, const char *description, const char *box) {
+        QTest::newRow(name) << name << QString::fromUtf8(spoken) << description << box;
+    };
+    row("Label1(1)", "Please Enter Design Data لطفا اطلاعات طراحي را وارد کنيد", "Please enter the design data", "");
+    row("Label1(0)", "بارمرده وارده بر تير DL (kg/m ) =", "Dead load applied to the beam, DL (kg/m)", "Text1");
+    row("Label2", "بارزنده وارده بر تير LL (kg/m ) =", "Live load applied to the beam, LL (kg/m)", "Text2");
+    row("Label3(0)", "وزن تير DL (kg/m ) =", "Weight of the beam (kg/m)", "Text3");
+    row("Label3(1)", "ممان اينرسي مقطع تير I (cm4 ) =", "Moment of inertia of the beam's cross-section, I (cm⁴)",
+        "Text4");
+    row("Label3(2)", "طول دهانه تير L (m ) =", "Span length of the beam, L (m)", "Text5");
+    row("Label17(0)", "Compute beam Deflection محاسبه خيز تير", "Compute beam deflection", "");
+    row("Label7", "انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions", "");
+    row("Label10(0)", "خيز ايجاد شده در تير در اثر بارهاي وارده", "Deflection produced in the beam by the applied loads",
+        "");
+    row("Label6(1)", "بار مرده و زنده", "Dead and live load", "Text6");
+    row("Label6(2)", "بار زنده", "Live load", "Text9");
+    row("Label10(1)", "خيز مجاز طبق آيين نامه", "Permitted deflection according to the building code", "");
+    row("Label6(0)", "بار مرده و زنده", "Dead and live load", "Text7");
+    row("Label6(3)", "بار زنده", "Live load", "Text8");
+    row("Label6(4)", "خيز مجاز باتوجه به مسايل اجرايي", "Permitted deflection in view of practical construction matters",
+        "Text10");
+}
+
+void TestMainWindow::screenReaderReadsEveryCaption()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QString, description);
+    QFETCH(QString, box);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
+
+    const auto labelled = accessible->relations(QAccessible::Labelled);
+    if (box.isEmpty()) {
+        QVERIFY(labelled.isEmpty());
+    } else {
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first, QAccessible::queryAccessibleInterface(control(qPrintable(box))));
+    }
+}
+
+void TestMainWindow::creditLineIsReadAsShown()
+{
+    auto *credit = control<CaptionLabel>("Label18(1)");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(credit);
+    QVERIFY(credit->text().startsWith(QLatin1String("Beam Deflection ")));
+    QCOMPARE(accessible->text(QAccessible::Name), credit->text());
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Credit and version"));
+}
+
+// The rows keep their Persian names; an English voice gets their meaning as the description.
+void TestMainWindow::listRowsAreDescribedInEnglish()
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(control<QListWidget>("List1"));
+    const char *const names[] = {"تکيه گاه ساده", "تکيه گاه گيردار", "تير کنسول"};
+    const char *const meanings[] = {"Simple supports", "Fixed supports", "Cantilever beam"};
+    QCOMPARE(list->childCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QAccessibleInterface *item = list->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), QString::fromUtf8(names[row]));
+        QCOMPARE(item->text(QAccessible::Description), QString::fromLatin1(meanings[row]));
+    }
 }
 
 void TestMainWindow::drawsTheDesignColours_data()

@@ -63,9 +63,11 @@ struct ControlSpec
     Face face;
     qreal points;
     Qt::Alignment alignment;
-    int box;                    // n of a text box Textn
-    const char *caption;        // UTF-8, exactly as shown
-    const char *accessibleName; // what a screen reader says the control is
+    int box;             // n of a text box Textn
+    const char *caption; // UTF-8, exactly as shown
+    const char *meaning; // in English, with the unit: the description a screen reader gives
+    // The caption strip beside the control, whose shown text is in the control's name.
+    const char *labelledBy = nullptr;
 };
 
 constexpr Layer B = Layer::Base;
@@ -77,41 +79,50 @@ const ControlSpec kControls[] = {
     {"Image2", Kind::Frame, B, 600, 480, 7335, 3735, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label1(1)", Kind::Label, B, 720, 600, 7095, 375, kRed, kWhite, kArial, 9.75, kLeft, 0, "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد", "Please enter the design data"},
     {"Label1(0)", Kind::Label, B, 720, 1080, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                    بارمرده وارده بر تير         DL (kg/m ) =                         ", "Dead load applied to the beam, DL (kg/m)"},
-    {"Text1", Kind::TextBox, C, 6840, 1080, 975, 495, kLightGrey, kNearBlackRed, kSans, 12, kLeft, 1, nullptr, "Dead load DL (kg/m)"},
+    {"Text1", Kind::TextBox, C, 6840, 1080, 975, 495, kLightGrey, kNearBlackRed, kSans, 12, kLeft, 1, nullptr, "Dead load DL (kg/m)", "Label1(0)"},
     {"Label2", Kind::Label, B, 720, 1680, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                      بارزنده وارده بر تير        LL (kg/m ) =                          ", "Live load applied to the beam, LL (kg/m)"},
-    {"Text2", Kind::TextBox, C, 6840, 1680, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 2, nullptr, "Live load LL (kg/m)"},
+    {"Text2", Kind::TextBox, C, 6840, 1680, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 2, nullptr, "Live load LL (kg/m)", "Label2"},
     {"Label3(0)", Kind::Label, B, 720, 2280, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                                   وزن تير           DL (kg/m ) =                         ", "Weight of the beam (kg/m)"},
-    {"Text3", Kind::TextBox, C, 6840, 2280, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 3, nullptr, "Beam weight (kg/m)"},
+    {"Text3", Kind::TextBox, C, 6840, 2280, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 3, nullptr, "Beam weight (kg/m)", "Label3(0)"},
     {"Label3(1)", Kind::Label, B, 720, 2880, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "             ممان اينرسي مقطع تير               I (cm4 ) =                         ", "Moment of inertia of the beam's cross-section, I (cm⁴)"},
-    {"Text4", Kind::TextBox, C, 6840, 2880, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 4, nullptr, "Moment of inertia I (cm⁴)"},
+    {"Text4", Kind::TextBox, C, 6840, 2880, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 4, nullptr, "Moment of inertia I (cm⁴)", "Label3(1)"},
     {"Label3(2)", Kind::Label, B, 720, 3480, 6135, 495, kBlack, kWhite, kArial, 12, kLeft, 0, "                             طول دهانه تير              L (m ) =                         ", "Span length of the beam, L (m)"},
-    {"Text5", Kind::TextBox, C, 6840, 3480, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 5, nullptr, "Span L (m)"},
+    {"Text5", Kind::TextBox, C, 6840, 3480, 975, 495, kLightGrey, kStandard, kSans, 12, kLeft, 5, nullptr, "Span L (m)", "Label3(2)"},
     {"Image1", Kind::Frame, B, 8640, 600, 3975, 1575, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label17(0)", Kind::Label, B, 8760, 720, 3735, 855, kOrange, kBlack, kArial, 12, kCentre, 0, "    Compute beam Deflection  محاسبه خيز تير", "Compute beam deflection"},
     {"Label18(1)", Kind::Label, B, 8760, 1680, 3735, 255, kLightGreen, kStandard, kArial, 8.25, kRight, 0, nullptr, "Credit and version"},
     {"Image3", Kind::Frame, B, 2640, 7560, 2775, 1695, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label7", Kind::Label, B, 2760, 7680, 2535, 375, kBlack, kLightGrey, kArial, 9, kLeft, 0, "  انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions"},
-    {"List1", Kind::List, C, 2760, 8040, 2535, 375, kDarkGreen, kWhite, kArial, 12, kLeft, 0, nullptr, "Support condition"},
-    {"Command1", Kind::Button, C, 2760, 8520, 2535, 660, kLightGreen, kStandard, kArial, 20.25, kCentre, 0, "Design", "Design"},
+    {"List1", Kind::List, C, 2760, 8040, 2535, 375, kDarkGreen, kWhite, kArial, 12, kLeft, 0, nullptr, "Support condition", "Label7"},
+    {"Command1", Kind::Button, C, 2760, 8520, 2535, 660, kLightGreen, kStandard, kArial, 20.25, kCentre, 0, "Design", "Run the program"},
     {"Image4", Kind::Frame, B, 7920, 5160, 4455, 1455, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label10(0)", Kind::Label, B, 8040, 5280, 4215, 375, kGreen, kYellow, kArial, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
     {"Label6(1)", Kind::Label, B, 8040, 5640, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
-    {"Text6", Kind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)"},
+    {"Text6", Kind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)"},
     {"Label6(2)", Kind::Label, B, 8040, 6120, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "بار زنده", "Live load"},
-    {"Text9", Kind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandard, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)"},
+    {"Text9", Kind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandard, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)"},
     {"Image5", Kind::Frame, B, 7920, 7080, 4455, 1935, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label10(1)", Kind::Label, S, 8040, 7200, 4215, 375, kRed, kYellow, kArial, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
     {"Label6(0)", Kind::Label, B, 8040, 7560, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
-    {"Text7", Kind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)"},
+    {"Text7", Kind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)"},
     {"Label6(3)", Kind::Label, B, 8040, 8040, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "  بار  زنده  ", "Live load"},
-    {"Text8", Kind::TextBox, C, 11040, 8040, 1215, 405, kStandard, kStandard, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)"},
+    {"Text8", Kind::TextBox, C, 11040, 8040, 1215, 405, kStandard, kStandard, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)", "Label6(3)"},
     {"Label6(4)", Kind::Label, B, 8040, 8520, 3015, 375, kBlack, kWhite, kArial, 9, kRight, 0, " خيز مجاز باتوجه به مسايل اجرايي ", "Permitted deflection in view of practical construction matters"},
-    {"Text10", Kind::TextBox, C, 11040, 8520, 1215, 375, kStandard, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)"},
+    {"Text10", Kind::TextBox, C, 11040, 8520, 1215, 375, kStandard, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)", "Label6(4)"},
 };
 // clang-format on
 
 // Rows of List1; the row number is what ListIndex reports.
-const char *const kSupportRows[] = {"تکيه گاه ساده", "تکيه گاه گيردار", "تير کنسول"};
+struct SupportRow
+{
+    const char *text;    // UTF-8, exactly as shown
+    const char *meaning; // in English: the description a screen reader gives
+};
+const SupportRow kSupportRows[] = {
+    {"تکيه گاه ساده", "Simple supports"},
+    {"تکيه گاه گيردار", "Fixed supports"},
+    {"تير کنسول", "Cantilever beam"},
+};
 
 // The focus order, by control name.
 const char *const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1",
@@ -185,13 +196,16 @@ void Form_def::createControls()
         case Kind::Label: {
             auto *label = new CaptionLabel(spec.caption ? caption : QStringLiteral("Beam Deflection " BEAM_DEFLECTION_VERSION),
                                            spec.alignment, this);
-            // The name says what the caption means; the description is the text as shown.
-            label->setAccessibleDescription(label->text().simplified());
+            // A screen reader says what the strip shows; the meaning comes as the description.
+            label->setAccessibleName(label->text().simplified());
             widget = label;
             break;
         }
         case Kind::TextBox: {
             auto *box = new QLineEdit(this);
+            // A box whose caret was never placed reports, on its first focus, a caret move ahead
+            // of the focus; Orca takes the move for the focus and then announces nothing.
+            box->setCursorPosition(0);
             m_textBoxes[std::size_t(spec.box)] = box;
             widget = box;
             break;
@@ -201,8 +215,10 @@ void Form_def::createControls()
             m_list->setSelectionMode(QAbstractItemView::SingleSelection);
             m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_list->setUniformItemSizes(true);
-            for (const char *row : kSupportRows)
-                m_list->addItem(QString::fromUtf8(row));
+            for (const SupportRow &row : kSupportRows) {
+                auto *item = new QListWidgetItem(QString::fromUtf8(row.text), m_list);
+                item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(row.meaning));
+            }
             m_list->setToolTip(QStringLiteral("Choose how the beam is supported: simple supports, both ends fixed, or a cantilever"));
             widget = m_list;
             break;
@@ -224,8 +240,8 @@ void Form_def::createControls()
 
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(m_zoom.map(twipsRect(spec.left, spec.top, spec.width, spec.height)));
-        if (spec.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (spec.meaning)
+            widget->setAccessibleDescription(QString::fromUtf8(spec.meaning));
         if (spec.kind != Kind::Frame) {
             const QColor background =
                 designColor(spec.background == kStandard ? standardBackground(spec.kind) : spec.background);
@@ -239,6 +255,18 @@ void Form_def::createControls()
             widget->setFont(designFont(spec.face, spec.points * m_zoom.factor()));
         }
         stacking.emplace_back(spec.layer, widget);
+    }
+
+    // Each control is named by the shown text of its caption; a text box and its caption are
+    // tied both ways, as label and labelled.
+    for (const ControlSpec &spec : kControls) {
+        if (!spec.labelledBy)
+            continue;
+        auto *caption = findChild<CaptionLabel *>(QString::fromLatin1(spec.labelledBy), Qt::FindDirectChildrenOnly);
+        auto *control = findChild<QWidget *>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
+        control->setAccessibleName(caption->accessibleName());
+        if (spec.kind == Kind::TextBox)
+            caption->setBuddy(control);
     }
 
     std::stable_sort(stacking.begin(), stacking.end(),
@@ -316,8 +344,9 @@ void Form_def::reportError(ErrorKind kind, InputField box, const QString &explan
                         QMessageBox::Ok, this);
     message.exec();
 
+    // Selected first, so that a screen reader, told of the focus, finds the box as Tab leaves it.
     QLineEdit *failing = m_textBoxes[std::size_t(box)];
+    failing->selectAll();
     activateWindow();
     failing->setFocus(Qt::OtherFocusReason);
-    failing->selectAll();
 }
