@@ -6,15 +6,15 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-# To build and run the program (the build takes in the tests, whose screen-reader checks use
-# Qt's platform headers).
+# To build and run the program (the build takes in the tests, whose screen-reader checks and
+# start-up font check use Qt's private headers).
 RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev \
                 fonts-noto-core fonts-dejavu-core qt6-translations-l10n
 # To check the desktop integration and make the Debian package.
 TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
 # To fuzz with libFuzzer, and to run the benchmarks.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-BENCH_PACKAGES := libbenchmark-dev
+BENCH_PACKAGES := libbenchmark-dev valgrind
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -75,7 +75,8 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build-bench --parallel $(JOBS)
 	build-bench/bench/bench_calculation
-	build-bench/bench/bench_startup
+	build-bench/bench/bench_startup 30
+	build-bench/bench/bench_startup --instructions
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench

@@ -1,13 +1,18 @@
-// Start-up benchmark: runs the probe of the program, the probe of a bare QWidget window (the
-// toolkit's floor) and the probe of a window with one line of text (the floor of any window
-// that shows text) in alternating order, so that drift on a shared machine falls on all, and
-// reports the median time from process start to the first painted frame and the median peak
-// resident memory of each, with their ratios.
+// Start-up benchmark: runs the probe of the program, the same after an empty line laid out in
+// the desktop's font (what building the text boxes in that font cost), the probe of a bare
+// QWidget window (the toolkit's floor) and the probe of a window with one line of text (the
+// floor of any window that shows text) in alternating order, so that drift on a shared machine
+// falls on all, and reports the median time from process start to the first painted frame and
+// the median peak resident memory of each, with their ratios. With --instructions it instead
+// counts each probe's instructions to the first frame once under callgrind, which repeats
+// exactly from run to run however busy the machine is.
 //
 //   bench_startup [rounds]        (default 20; QT_QPA_PLATFORM defaults to offscreen)
+//   bench_startup --instructions  (needs valgrind)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -59,6 +64,26 @@ Sample runProbe(const std::string &path)
     return {(std::atoll(text) - started) / 1e6, usage.ru_maxrss / 1024.0};
 }
 
+// Instructions from process start to the first frame, as callgrind counts them.
+double countInstructions(const std::string &path)
+{
+    const std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null " + path + " 2>&1 >/dev/null";
+    FILE *output = popen(command.c_str(), "r");
+    if (!output)
+        std::exit(1);
+    double instructions = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, output)) {
+        if (const char *collected = std::strstr(line, "Collected :"))
+            instructions = std::atof(collected + std::strlen("Collected :"));
+    }
+    if (pclose(output) != 0 || instructions == 0) {
+        std::fprintf(stderr, "%s: no instruction count from callgrind\n", path.c_str());
+        std::exit(1);
+    }
+    return instructions;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -70,7 +95,8 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const bool instructions = argc > 1 && std::strcmp(argv[1], "--instructions") == 0;
+    const int rounds = argc > 1 && !instructions ? std::max(1, std::atoi(argv[1])) : 20;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string directory = argv[0];
     directory.erase(directory.find_last_of('/') + 1);
@@ -82,9 +108,23 @@ int main(int argc, char *argv[])
         std::vector<double> milliseconds, megabytes;
     };
     Probe probes[] = {{"probe_form", "Form_def", {}, {}},
+                      {"probe_form_desktop_font", "Form_def after the desktop font", {}, {}},
                       {"probe_bare", "bare QWidget window", {}, {}},
                       {"probe_text", "QWidget with one line of text", {}, {}}};
     constexpr int count = int(std::size(probes));
+
+    if (instructions) {
+        std::printf("platform %s, instructions to the first frame (callgrind)\n", std::getenv("QT_QPA_PLATFORM"));
+        double counted[count];
+        for (int probe = 0; probe < count; ++probe) {
+            counted[probe] = countInstructions(directory + probes[probe].name);
+            std::printf("%-32s %8.1f million\n", probes[probe].what, counted[probe] / 1e6);
+        }
+        for (const auto &[a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(0, 3), std::pair(3, 2)})
+            std::printf("ratio %-40s %8.3f\n", (std::string(probes[a].name) + " / " + probes[b].name).c_str(),
+                        counted[a] / counted[b]);
+        return 0;
+    }
 
     for (Probe &probe : probes)
         runProbe(directory + probe.name); // warms the file system cache
@@ -103,11 +143,12 @@ int main(int argc, char *argv[])
     for (const Probe &probe : probes)
         std::printf("%-32s %8.1f ms %8.1f MB\n", probe.what, median(probe.milliseconds), median(probe.megabytes));
     auto ratio = [&](const Probe &a, const Probe &b) {
-        std::printf("ratio %-26s %8.3f    %8.3f\n", (std::string(a.name) + " / " + b.name).c_str(),
+        std::printf("ratio %-40s %8.3f    %8.3f\n", (std::string(a.name) + " / " + b.name).c_str(),
                     median(a.milliseconds) / median(b.milliseconds), median(a.megabytes) / median(b.megabytes));
     };
     ratio(probes[0], probes[1]);
     ratio(probes[0], probes[2]);
-    ratio(probes[2], probes[1]);
+    ratio(probes[0], probes[3]);
+    ratio(probes[3], probes[2]);
     return 0;
 }

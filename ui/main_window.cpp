@@ -12,6 +12,7 @@
 #include "support_list.h"
 #include "window_style.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +180,16 @@ Form_def::Form_def(QWidget *parent)
 void Form_def::createControls()
 {
     AccessibleTextBox::install();
+
+    // A text box lays out its empty text as it is created, first in the application's font,
+    // then in its parent's, and only then in its own. In the desktop's font that costs a font
+    // match and a fallback sort for a face the window never shows, so while the controls are
+    // built both are the input boxes' face, which the window shows anyway.
+    const QFont desktopFont = QApplication::font();
+    const QFont buildingFont = designFont(Face::MsSansSerif, 12 * m_zoom.factor());
+    QApplication::setFont(buildingFont);
+    setFont(buildingFont);
+
     new BeamSketch(m_zoom, this);
 
     std::vector<std::pair<Layer, QWidget *>> stacking;
@@ -273,6 +284,9 @@ void Form_def::createControls()
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[layer, widget] : stacking)
         widget->raise();
+
+    setFont(QFont());
+    QApplication::setFont(desktopFont);
 }
 
 void Form_def::setFocusOrder()
