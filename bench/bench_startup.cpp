@@ -7,7 +7,8 @@
 // counts each probe's instructions to the first frame once under callgrind, which repeats
 // exactly from run to run however busy the machine is.
 //
-//   bench_startup [rounds]        (default 20; QT_QPA_PLATFORM defaults to offscreen)
+//   bench_startup [rounds]        (default 20; QT_QPA_PLATFORM defaults to offscreen, on a
+//                                 1280 × 1024 screen where the window is not zoomed)
 //   bench_startup --instructions  (needs valgrind)
 #include <algorithm>
 #include <cstdio>
@@ -97,7 +98,7 @@ int main(int argc, char *argv[])
 {
     const bool instructions = argc > 1 && std::strcmp(argv[1], "--instructions") == 0;
     const int rounds = argc > 1 && !instructions ? std::max(1, std::atoi(argv[1])) : 20;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", DESKTOP_SCREEN, 0);
     std::string directory = argv[0];
     directory.erase(directory.find_last_of('/') + 1);
 
