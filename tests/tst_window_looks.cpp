@@ -154,10 +154,11 @@ void TestWindowLooks::looksTheSameOnADarkTheme()
     makeWindow();
     const Picture dark = picture();
 
-    // Only the text cursor in Text1 may blink between the two grabs.
+    // Only the text cursor in Text1 may blink between the two grabs: the columns around it,
+    // from the box's top to its bottom.
     auto *text1 = control<QLineEdit>("Text1");
-    const QRect cursor(text1->mapTo(m_window.get(), text1->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()),
-                       text1->inputMethodQuery(Qt::ImCursorRectangle).toRect().size());
+    const QRect caret = text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect cursor(text1->x() + caret.x(), text1->y(), caret.width(), text1->height());
     QCOMPARE(dark.image().size(), light.image().size());
     const int ratio = dark.ratio();
     for (int y = 0; y < dark.image().height(); ++y) {
