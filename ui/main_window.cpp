@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -356,6 +357,9 @@ void Form_def::reportError(ErrorKind kind, InputField box, const QString &explan
     // longest line instead of wrapping the sentences to the width of the heading.
     QMessageBox message(QMessageBox::Warning, windowTitle(), errorHeading(kind) + QStringLiteral("\n\n") + explanation,
                         QMessageBox::Ok, this);
+    // The classic report's button carries no icon; in a right-to-left report Fusion would also
+    // set the caption against the button's edge beside it.
+    message.button(QMessageBox::Ok)->setIcon(QIcon());
     message.exec();
 
     // Selected first, so that a screen reader, told of the focus, finds the box as Tab leaves it.
