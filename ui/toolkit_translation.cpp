@@ -1,5 +1,5 @@
 // Qt's translations come with the system's Qt (Debian's qt6-translations-l10n) and are found
-// where Qt says its translations live.
+// where Qt says its translations live; a build for Windows carries its one file in resources.
 #include "toolkit_translation.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,9 @@ bool installToolkitTranslation(const QLocale &locale)
     if (locale.language() != QLocale::Persian)
         return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_fa"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    const QString name = QStringLiteral("qtbase_fa");
+    if ((translator->load(name, QStringLiteral(":/i18n"))
+         || translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;

@@ -1,6 +1,8 @@
-// Mapping of the design's colours and faces onto what a Linux desktop has.
+// Mapping of the design's colours and faces onto what the desktop has.
 #include "window_style.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
@@ -74,8 +76,24 @@ QColor designColor(DesignColor value)
     }
 }
 
+namespace {
+
+// The faces a build carries in its resources, for desktops that lack them (Windows has neither
+// Noto face, nor a face with Persian glyphs under Wine). A build for Linux carries none.
+bool addBundledFaces()
+{
+    const QDir faces(QStringLiteral(":/fonts"));
+    for (const QString &file : faces.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(faces.filePath(file));
+    return true;
+}
+
+} // namespace
+
 QFont designFont(Face face, qreal points)
 {
+    static const bool bundledFacesAdded = addBundledFaces();
+    Q_UNUSED(bundledFacesAdded);
     QFont font;
     // Arial Unicode MS carries Latin and Arabic script in one face; Noto Sans and Noto Sans
     // Arabic share its proportions between them. MS Sans Serif, a plain UI sans that only

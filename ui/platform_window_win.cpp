@@ -1,0 +1,40 @@
+// Windows: the frame follows from the window's styles, which Windows knows as soon as the native
+// window exists. The shell gives a task-bar button to every visible top-level window without an owner,
+// unless it is a tool window, which would also shrink the title bar. So the window is owned by a
+// hidden window of its own. Qt sets a window's owner from its transient parent each time it
+// shows it, so the ownership goes through Qt rather than straight to Win32. Other platforms that
+// run on Windows (offscreen) are left alone.
+#include "platform_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+void PlatformWindow::keepOffTaskBar(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    window->winId();
+    QWindow *handle = window->windowHandle();
+    if (!handle)
+        return;
+
+    auto *owner = new QWindow;
+    owner->create();
+    handle->setTransientParent(owner);
+    QObject::connect(window, &QObject::destroyed, [owner] { delete owner; });
+
+    // Qt ends the program when the last window without a transient parent closes, which this
+    // window no longer is: its closing ends the program instead.
+    QObject::connect(handle, &QWindow::visibleChanged, owner, [](bool visible) {
+        if (!visible && QGuiApplication::quitOnLastWindowClosed())
+            QCoreApplication::quit();
+    });
+}
+
+QMargins PlatformWindow::frameMargins(QWidget *window)
+{
+    window->winId();
+    return window->windowHandle()->frameMargins();
+}
