@@ -4,31 +4,20 @@
 #include "main_window.h"
 #include "message_catcher.h"
 #include "numbers.h"
+#include "resident_memory.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kMegabyte = 1 << 20;
-
-// Resident memory of this process, in bytes.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
 
 } // namespace
 

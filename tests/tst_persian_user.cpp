@@ -13,8 +13,22 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// The decimal separator a Persian user's results show: the momayyez of the common locale data
+// that Linux has; on Windows whatever the regional settings say (Wine's say a full stop).
+QString persianDecimalSeparator()
+{
+#ifdef Q_OS_WIN
+    return QLocale().decimalPoint();
+#else
+    return QString::fromUtf8("٫");
+#endif
+}
+
+} // namespace
 
 class TestPersianUser : public QObject
 {
@@ -111,15 +125,18 @@ void TestPersianUser::keypadPointReadsAsDecimal()
     pickRow(0);
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     // 2.5 m, simple: 5 × 8.7 × 250⁴ / (3000 × 8.064e8) = 0.0702..., 250/240 = 1.0416...
-    QCOMPARE(control("Text6")->text(), QString::fromUtf8("۰٫۰۷ cm"));
-    QCOMPARE(control("Text7")->text(), QString::fromUtf8("۱٫۰۴ cm"));
+    const QString separator = persianDecimalSeparator();
+    QCOMPARE(control("Text6")->text(), QString::fromUtf8("۰") + separator + QString::fromUtf8("۰۷ cm"));
+    QCOMPARE(control("Text7")->text(), QString::fromUtf8("۱") + separator + QString::fromUtf8("۰۴ cm"));
 }
 
 int main(int argc, char *argv[])
 {
     // Set before Qt first asks for the system locale.
-    setenv("LC_ALL", "fa_IR.UTF-8", 1);
-    setenv("LANG", "fa_IR.UTF-8", 1);
+    // (Windows takes its regional settings at the process's start instead; under Wine they come
+    // from the same LC_ALL, which the test's environment sets.)
+    qputenv("LC_ALL", "fa_IR.UTF-8");
+    qputenv("LANG", "fa_IR.UTF-8");
     QApplication app(argc, argv);
     TestPersianUser test;
     return QTest::qExec(&test, argc, argv);

@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include <cstdlib>
-
 namespace {
 
 class DefaultsForm : public FormFields
@@ -45,8 +43,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // Set before Qt first asks for the system locale.
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    // Set before Qt first asks for the system locale. (Windows takes its regional settings
+    // at the process's start instead; under Wine they come from the same LC_ALL, which the
+    // test's environment sets.)
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QCoreApplication app(argc, argv);
     TestUserLocale test;
     return QTest::qExec(&test, argc, argv);
