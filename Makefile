@@ -15,6 +15,9 @@ TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
 # To fuzz with libFuzzer, and to run the benchmarks.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev valgrind
+# To cross-build for Windows (Qt from Debian's source package), test under Wine and pack.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 nsis ninja-build qt6-base-dev-tools \
+                    dpkg-dev xvfb
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,7 +33,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps test-deps configure build run test package screenshot fuzz bench clean
+.PHONY: all deps test-deps configure build run test package screenshot fuzz bench windows clean
 
 all: build
 
@@ -78,5 +81,10 @@ bench: deps
 	build-bench/bench/bench_startup 30
 	build-bench/bench/bench_startup --instructions
 
+# The Windows zip and installer in build-windows/, after every test under Wine; see README.
+windows: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
+	JOBS=$(JOBS) packaging/windows/build.sh
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench
+	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows
