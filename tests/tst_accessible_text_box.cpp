@@ -98,6 +98,7 @@ private slots:
     void tellsTheBoxAsAnEditableText();
     void caretAndSelection();
     void charactersLieInTheBoxInOrder();
+    void rectanglesOfALongPasteComeAtOnce();
     void editsGoThroughTheBox();
     void readOnlyBoxTakesNoEdits();
 
@@ -432,6 +433,21 @@ void TestAccessibleTextBox::charactersLieInTheBoxInOrder()
     }
     QVERIFY(text->characterRect(4).isNull());
     QCOMPARE(text->offsetAtPoint(boxOnScreen.topLeft() - QPoint(5, 5)), -1);
+}
+
+// A reader's review of a line asks the rectangle of every character in it, as one query.
+void TestAccessibleTextBox::rectanglesOfALongPasteComeAtOnce()
+{
+    const QString paste = longPaste();
+    box()->setText(paste);
+    QAccessibleTextInterface *text = textInterface();
+    QElapsedTimer timer;
+    timer.start();
+    QRect line;
+    for (int offset = 0; offset < paste.size(); ++offset)
+        line |= text->characterRect(offset);
+    QVERIFY2(timer.elapsed() < kPromptMs, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QVERIFY(line.width() > 1000 * box()->fontMetrics().horizontalAdvance(QLatin1Char('6')));
 }
 
 void TestAccessibleTextBox::editsGoThroughTheBox()

@@ -9,6 +9,8 @@
 
 #include "caption_label.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
@@ -235,42 +237,54 @@ QString AccessibleTextBox::unitText(int offset, QAccessible::TextBoundaryType bo
     return all.mid(*startOffset, *endOffset - *startOffset);
 }
 
-QTextLine AccessibleTextBox::laidOutLine() const
+// One pass over the text: a rectangle asked for each character of a long paste, as a reader's
+// review of a line does, then costs no more than the pass. The characters are measured one by
+// one and set left to right, as a box shows a number. Where the text starts comes from the
+// rectangle that input methods get, which is centred on the caret and follows the scrolling.
+void AccessibleTextBox::measure() const
 {
     const QString shown = box()->text();
-    if (m_layout.text() != shown || m_layout.font() != box()->font() || m_layout.lineCount() != 1) {
-        m_layout.clearLayout();
-        m_layout.setText(shown);
-        m_layout.setFont(box()->font());
-        QTextOption option;
-        option.setTextDirection(box()->layoutDirection());
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        m_layout.setTextOption(option);
-        m_layout.beginLayout();
-        m_layout.createLine();
-        m_layout.endLayout();
+    if (shown != m_measuredText || box()->font() != m_measuredFont || m_cellAt.size() != shown.size()) {
+        m_measuredText = shown;
+        m_measuredFont = box()->font();
+        m_cells.clear();
+        m_cellAt.clear();
+        const QFontMetricsF metrics(m_measuredFont);
+        QHash<QString, qreal> widths; // a number has few different characters
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
+        qreal x = 0;
+        qsizetype start = 0;
+        for (qsizetype end = finder.toNextBoundary(); end > start; start = end, end = finder.toNextBoundary()) {
+            const QString character = shown.mid(start, end - start);
+            auto width = widths.constFind(character);
+            if (width == widths.cend())
+                width = widths.insert(character, metrics.horizontalAdvance(character));
+            m_cellAt.insert(m_cellAt.size(), end - start, int(m_cells.size()));
+            m_cells.append({int(start), x, x + *width});
+            x += *width;
+        }
+        m_textWidth = x;
+        m_caretMeasured = -1;
     }
-    return m_layout.lineAt(0);
-}
 
-// Where x = 0 of the laid-out line falls in the box, scrolled as the box is: the rectangle that
-// input methods get is centred on the caret.
-qreal AccessibleTextBox::textOriginX(const QTextLine &line) const
-{
-    const QRectF caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    return caret.center().x() - line.cursorToX(box()->cursorPosition());
+    const int caret = box()->cursorPosition();
+    if (caret != m_caretMeasured || box()->geometry() != m_boxMeasured) {
+        m_caretMeasured = caret;
+        m_boxMeasured = box()->geometry();
+        m_caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        const qreal caretX = caret < m_cellAt.size() ? m_cells[m_cellAt[caret]].left : m_textWidth;
+        m_textOrigin = m_caret.center().x() - caretX;
+    }
 }
 
 QRect AccessibleTextBox::characterRect(int offset) const
 {
-    if (offset < 0 || offset >= characterCount())
+    measure();
+    if (offset < 0 || offset >= m_cellAt.size())
         return {};
-    const QTextLine line = laidOutLine();
-    const qreal origin = textOriginX(line);
-    const qreal from = line.cursorToX(offset);
-    const qreal to = line.cursorToX(m_layout.nextCursorPosition(offset));
-    const QRectF caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    const QRect local = QRectF(origin + std::min(from, to), caret.top(), std::abs(to - from), caret.height()).toRect();
+    const Cell &cell = m_cells[m_cellAt[offset]];
+    const QRect local =
+        QRectF(m_textOrigin + cell.left, m_caret.top(), cell.right - cell.left, m_caret.height()).toRect();
     return QRect(box()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -279,8 +293,13 @@ int AccessibleTextBox::offsetAtPoint(const QPoint &point) const
     const QPoint local = box()->mapFromGlobal(point);
     if (!box()->rect().contains(local))
         return -1;
-    const QTextLine line = laidOutLine();
-    return line.xToCursor(local.x() - textOriginX(line), QTextLine::CursorOnCharacter);
+    measure();
+    const qreal x = local.x() - m_textOrigin;
+    const auto after = std::upper_bound(m_cells.cbegin(), m_cells.cend(), x,
+                                        [](qreal x, const Cell &cell) { return x < cell.left; });
+    if (after == m_cells.cbegin() || x >= std::prev(after)->right)
+        return -1;
+    return std::prev(after)->start;
 }
 
 void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QTextLayout>
+#include <QFont>
 
 class QLineEdit;
 
@@ -58,9 +58,22 @@ private:
     QLineEdit *box() const;
     QString unitText(int offset, QAccessible::TextBoundaryType boundaryType, Step step, int *startOffset,
                      int *endOffset) const;
-    QTextLine laidOutLine() const;
-    qreal textOriginX(const QTextLine &line) const;
+    struct Cell // where a character lies along the line, from the start of the text
+    {
+        int start;
+        qreal left, right;
+    };
+    void measure() const;
 
-    // The box's text laid out as one line, kept until the text or the font changes.
-    mutable QTextLayout m_layout;
+    // The characters of the box's text, measured once for each text and font, and where the
+    // text starts in the box, found again when the caret or the box moves.
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable QList<Cell> m_cells; // in text order
+    mutable QList<int> m_cellAt; // the cell of each offset
+    mutable qreal m_textWidth = 0;
+    mutable int m_caretMeasured = -1;
+    mutable QRect m_boxMeasured;
+    mutable QRectF m_caret;
+    mutable qreal m_textOrigin = 0;
 };
