@@ -8,7 +8,9 @@
 
 bool installToolkitTranslation(const QLocale &locale)
 {
-    if (locale.language() != QLocale::Persian)
+    // The language of messages (LANGUAGE, LC_MESSAGES) rather than of numbers.
+    const QStringList languages = locale.uiLanguages();
+    if (languages.isEmpty() || QLocale(languages.first()).language() != QLocale::Persian)
         return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
     const QString name = QStringLiteral("qtbase_fa");

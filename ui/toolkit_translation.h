@@ -5,6 +5,6 @@
 
 #include <QLocale>
 
-// Installs Qt's Persian translation into the application when the locale's language is
-// Persian; true when it did. Call once, after the application object exists.
-bool installToolkitTranslation(const QLocale &locale = QLocale());
+// Installs Qt's Persian translation into the application when the locale's first language
+// for messages is Persian; true when it did. Call once, after the application object exists.
+bool installToolkitTranslation(const QLocale &locale = QLocale::system());
