@@ -22,7 +22,7 @@ namespace {
 // text. A word runs from the start of one word to the start of the next, blanks and signs after
 // it included, as AT-SPI's word-start boundary has it; blanks before the first word are a unit of
 // their own. A single-line box holds one line and one paragraph.
-QList<int> unitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType)
+QList<int> findUnitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType)
 {
     QList<int> starts;
     if (text.isEmpty())
@@ -201,6 +201,16 @@ QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundary
     return unitText(offset, boundaryType, Step::After, startOffset, endOffset);
 }
 
+const QList<int> &AccessibleTextBox::unitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType) const
+{
+    if (text != m_unitsText || boundaryType != m_unitsType) {
+        m_unitsText = text;
+        m_unitsType = boundaryType;
+        m_units = findUnitStarts(text, boundaryType);
+    }
+    return m_units;
+}
+
 // The end of the text belongs to the last word, sentence and line, as the caret standing there
 // does; no character stands there. Where no unit comes before or after, the answer is empty at
 // the start or the end of the text; an offset outside the text gets -1.
@@ -214,7 +224,7 @@ QString AccessibleTextBox::unitText(int offset, QAccessible::TextBoundaryType bo
         return {};
     }
 
-    const QList<int> starts = unitStarts(all, boundaryType);
+    const QList<int> &starts = unitStarts(all, boundaryType);
     const qsizetype count = starts.size();
     qsizetype unit = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() - 1;
     if (offset == length && boundaryType == QAccessible::CharBoundary)

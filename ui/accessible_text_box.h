@@ -63,7 +63,13 @@ private:
         int start;
         qreal left, right;
     };
+    const QList<int> &unitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType) const;
     void measure() const;
+
+    // The units last asked for, kept while the text stays: a reader walks a text unit by unit.
+    mutable QString m_unitsText;
+    mutable QAccessible::TextBoundaryType m_unitsType = QAccessible::NoBoundary;
+    mutable QList<int> m_units;
 
     // The characters of the box's text, measured once for each text and font, and where the
     // text starts in the box, found again when the caret or the box moves.
