@@ -106,6 +106,7 @@ private:
         return formControl<T>(*m_window, name);
     }
     void pickRow(int row) { pickSupportRow(*m_window, row); }
+    void typeInto(const QStringList &changes); // box=text
     void clickDesign() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
 
     std::unique_ptr<Form_def> m_window;
@@ -119,6 +120,14 @@ void TestMainWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
+
+void TestMainWindow::typeInto(const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(QLatin1Char('='));
+        control(qPrintable(change.left(equals)))->setText(change.mid(equals + 1));
+    }
+}
 
 void TestMainWindow::startsWithDefaults()
 {
@@ -381,10 +390,7 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox()
     QFETCH(QString, persianName);
     QFETCH(QString, failingBox);
 
-    for (const QString &change : changes) {
-        const qsizetype equals = change.indexOf(QLatin1Char('='));
-        control(qPrintable(change.left(equals)))->setText(change.mid(equals + 1));
-    }
+    typeInto(changes);
     for (const char *name : kOutputBoxes)
         control(name)->setText(QStringLiteral("before"));
     pickRow(0);
@@ -416,10 +422,7 @@ void TestMainWindow::failedDesignTellsTheFailingBox()
     QFETCH(QStringList, changes);
     QFETCH(QString, failingBox);
 
-    for (const QString &change : changes) {
-        const qsizetype equals = change.indexOf(QLatin1Char('='));
-        control(qPrintable(change.left(equals)))->setText(change.mid(equals + 1));
-    }
+    typeInto(changes);
     pickRow(0);
     QLineEdit *failing = control(qPrintable(failingBox));
     const QString caption = QAccessible::queryAccessibleInterface(failing)->relations(QAccessible::Label).value(0).first
