@@ -1,9 +1,9 @@
-// Windows: the frame follows from the window's styles, which Windows knows as soon as the native
-// window exists. The shell gives a task-bar button to every visible top-level window without an owner,
-// unless it is a tool window, which would also shrink the title bar. So the window is owned by a
-// hidden window of its own. Qt sets a window's owner from its transient parent each time it
-// shows it, so the ownership goes through Qt rather than straight to Win32. Other platforms that
-// run on Windows (offscreen) are left alone.
+// Windows. The shell gives a task-bar button to every visible top-level window without an
+// owner, unless it is a tool window, which would also shrink the title bar; so the window is
+// owned by a hidden window of its own. Qt sets a window's owner from its transient parent each
+// time it shows it, so the ownership goes through Qt rather than straight to Win32. The frame
+// follows from the window's styles, which Qt knows as soon as the native window exists. Other
+// platforms that run on Windows (offscreen) are left alone.
 #include "platform_window.h"
 
 #include <QCoreApplication>

@@ -2,14 +2,15 @@
 # The Windows build, from this Debian machine: a static Qt (built once, see build-qt.sh), the
 # program and its tests cross-built into build-windows/, every test run under Wine, then the
 # portable zip and the installer, and a silent install and uninstall under Wine to check it.
-# Environment: JOBS (default: nproc), BUILD_DIR (default: build-windows).
+# Environment: JOBS (default: nproc), WINDOWS_BUILD_DIR (default: build-windows).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
-build=${BUILD_DIR:-$source/build-windows}
+build=$(realpath -m "${WINDOWS_BUILD_DIR:-$source/build-windows}")
 export JOBS=${JOBS:-$(nproc)}
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/beam-deflection/wine}
+# A Wine prefix of the build's own, so that builds in other clones do not share its server.
+export WINEPREFIX=${WINEPREFIX:-$build/wine}
 log() { echo "windows: $*" >&2; }
 
 qt=$("$here/build-qt.sh")
