@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -92,6 +93,7 @@ private slots:
     void tabOntoAnEmptyBoxTellsTheFocusFirst();
     void screenReaderNamesEveryBox_data();
     void screenReaderNamesEveryBox();
+    void focusableControlsHaveDistinctNames();
     void screenReaderReadsEveryCaption_data();
     void screenReaderReadsEveryCaption();
     void creditLineIsReadAsShown();
@@ -500,10 +502,15 @@ void TestMainWindow::screenReaderNamesEveryBox_data()
     row("Text3", "وزن تير DL (kg/m ) =", "Beam weight (kg/m)", "Label3(0)");
     row("Text4", "ممان اينرسي مقطع تير I (cm4 ) =", "Moment of inertia I (cm⁴)", "Label3(1)");
     row("Text5", "طول دهانه تير L (m ) =", "Span L (m)", "Label3(2)");
-    row("Text6", "بار مرده و زنده", "Deflection under dead and live load (cm)", "Label6(1)");
-    row("Text7", "بار مرده و زنده", "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)");
-    row("Text8", "بار زنده", "Permitted deflection under live load, span/360 (cm)", "Label6(3)");
-    row("Text9", "بار زنده", "Deflection under live load (cm)", "Label6(2)");
+    // The result captions repeat across the two frames; each frame's heading tells them apart.
+    row("Text6", "بار مرده و زنده، خيز ايجاد شده در تير در اثر بارهاي وارده",
+        "Deflection under dead and live load (cm)", "Label6(1)");
+    row("Text7", "بار مرده و زنده، خيز مجاز طبق آيين نامه",
+        "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)");
+    row("Text8", "بار زنده، خيز مجاز طبق آيين نامه", "Permitted deflection under live load, span/360 (cm)",
+        "Label6(3)");
+    row("Text9", "بار زنده، خيز ايجاد شده در تير در اثر بارهاي وارده", "Deflection under live load (cm)",
+        "Label6(2)");
     row("Text10", "خيز مجاز باتوجه به مسايل اجرايي", "Practical deflection limit (cm)", "Label6(4)");
     row("List1", "انتخاب شرايط تکيه گاهي تير", "Support condition", "");
     row("Command1", "Design", "Run the program", "");
@@ -530,11 +537,21 @@ void TestMainWindow::screenReaderNamesEveryBox()
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(caption)));
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first, label);
-    QCOMPARE(label->text(QAccessible::Name), spoken);
+    QVERIFY(spoken.startsWith(label->text(QAccessible::Name)));
     const auto labelled = label->relations(QAccessible::Labelled);
     QCOMPARE(labelled.size(), 1);
     QCOMPARE(labelled.first().first, accessible);
     QVERIFY(accessible->relations(QAccessible::Labelled).isEmpty());
+}
+
+// A user tabbing through the window tells the controls apart by their names alone.
+void TestMainWindow::focusableControlsHaveDistinctNames()
+{
+    QSet<QString> names;
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "List1", "Command1", "Text6", "Text7",
+                             "Text9", "Text8", "Text10"})
+        names.insert(QAccessible::queryAccessibleInterface(control<QWidget>(name))->text(QAccessible::Name));
+    QCOMPARE(names.size(), 12);
 }
 
 void TestMainWindow::screenReaderReadsEveryCaption_data()

@@ -70,6 +70,8 @@ struct ControlSpec
     const char *meaning; // in English, with the unit: the description a screen reader gives
     // The caption strip beside the control, whose shown text is in the control's name.
     const char *labelledBy = nullptr;
+    // The heading of the control's frame, added to its name where captions repeat across frames.
+    const char *heading = nullptr;
 };
 
 constexpr Layer B = Layer::Base;
@@ -100,15 +102,15 @@ const ControlSpec kControls[] = {
     {"Image4", Kind::Frame, B, 7920, 5160, 4455, 1455, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label10(0)", Kind::Label, B, 8040, 5280, 4215, 375, kGreen, kYellow, kArial, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
     {"Label6(1)", Kind::Label, B, 8040, 5640, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
-    {"Text6", Kind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)"},
+    {"Text6", Kind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)", "Label10(0)"},
     {"Label6(2)", Kind::Label, B, 8040, 6120, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "بار زنده", "Live load"},
-    {"Text9", Kind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandard, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)"},
+    {"Text9", Kind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandard, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)", "Label10(0)"},
     {"Image5", Kind::Frame, B, 7920, 7080, 4455, 1935, kStandard, kStandard, kArial, 0, kLeft, 0, nullptr, nullptr},
     {"Label10(1)", Kind::Label, S, 8040, 7200, 4215, 375, kRed, kYellow, kArial, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
     {"Label6(0)", Kind::Label, B, 8040, 7560, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
-    {"Text7", Kind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)"},
+    {"Text7", Kind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)", "Label10(1)"},
     {"Label6(3)", Kind::Label, B, 8040, 8040, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "  بار  زنده  ", "Live load"},
-    {"Text8", Kind::TextBox, C, 11040, 8040, 1215, 405, kStandard, kStandard, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)", "Label6(3)"},
+    {"Text8", Kind::TextBox, C, 11040, 8040, 1215, 405, kStandard, kStandard, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)", "Label6(3)", "Label10(1)"},
     {"Label6(4)", Kind::Label, B, 8040, 8520, 3015, 375, kBlack, kWhite, kArial, 9, kRight, 0, " خيز مجاز باتوجه به مسايل اجرايي ", "Permitted deflection in view of practical construction matters"},
     {"Text10", Kind::TextBox, C, 11040, 8520, 1215, 375, kStandard, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)", "Label6(4)"},
 };
@@ -269,16 +271,23 @@ void Form_def::createControls()
         stacking.emplace_back(spec.layer, widget);
     }
 
-    // Each control is named by the shown text of its caption; a text box and its caption are
-    // tied both ways, as label and labelled.
+    // Each control is named by the shown text of its caption, and where the same caption stands
+    // in two frames, by its frame's heading after it; a text box and its caption are tied both
+    // ways, as label and labelled.
+    const auto caption = [this](const char *name) {
+        return findChild<CaptionLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
     for (const ControlSpec &spec : kControls) {
         if (!spec.labelledBy)
             continue;
-        auto *caption = findChild<CaptionLabel *>(QString::fromLatin1(spec.labelledBy), Qt::FindDirectChildrenOnly);
+        auto *label = caption(spec.labelledBy);
         auto *control = findChild<QWidget *>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
-        control->setAccessibleName(caption->accessibleName());
+        QString name = label->accessibleName();
+        if (spec.heading)
+            name += QStringLiteral("، ") + caption(spec.heading)->accessibleName();
+        control->setAccessibleName(name);
         if (spec.kind == Kind::TextBox)
-            caption->setBuddy(control);
+            label->setBuddy(control);
     }
 
     std::stable_sort(stacking.begin(), stacking.end(),
