@@ -49,12 +49,13 @@ src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' -o -mindepth 
 cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
 
 log "configuring in $work/build"
-# Only what a Widgets program and its tests use. Debian's source lacks the bundled wintab, so
-# tablet events and Direct2D go; without Direct2D, DirectWrite 3 does not link in 6.4.2.
+# Only what a Widgets program and its tests use, optimised for size, as all of it goes into one
+# .exe. Debian's source lacks the bundled wintab, so tablet events and Direct2D go; without
+# Direct2D, DirectWrite 3 does not link in 6.4.2.
 cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON \
     -DBUILD_SHARED_LIBS=OFF \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
