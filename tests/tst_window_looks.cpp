@@ -1,7 +1,7 @@
 // The window's looks as a person sees them, at whatever scale factor the test runs with (it
 // runs at 1 and at 2): the same pixels under a dark desktop theme, the flat face of the
 // "Design" button and its pressed state, a focus ring that shows on every focusable control,
-// and the list painted to its last device pixel.
+// the list painted to its last device pixel, and Persian digits on the same baseline as ASCII ones.
 #include "design_style.h"
 #include "main_window.h"
 
@@ -107,6 +107,8 @@ private slots:
     void focusRingStandsOut_data();
     void focusRingStandsOut();
     void listIsPaintedToItsLastPixel();
+    void persianDigitsSitOnTheBoxBaseline_data();
+    void persianDigitsSitOnTheBoxBaseline();
 
 private:
     void makeWindow();
@@ -308,6 +310,49 @@ void TestWindowLooks::listIsPaintedToItsLastPixel()
         QVERIFY2(image.all(list.left(), y, notNavy), qPrintable(QString::number(y)));
         QVERIFY2(image.all(list.right(), y, notNavy), qPrintable(QString::number(y)));
     }
+}
+
+void TestWindowLooks::persianDigitsSitOnTheBoxBaseline_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Text1, an input box") << "Text1";
+    QTest::newRow("Text6, a result box") << "Text6";
+    QTest::newRow("Text8, the smaller result face") << "Text8";
+}
+
+// Persian digits come from another face than the box's own; they must still sit where ASCII
+// digits sit, whole inside the box.
+void TestWindowLooks::persianDigitsSitOnTheBoxBaseline()
+{
+    QFETCH(QString, box);
+    auto *edit = control<QLineEdit>(qPrintable(box));
+    edit->clearFocus();
+    // The rows of dark ink inside the box's frame, in device pixels.
+    const auto inkRows = [&](const QString &text) {
+        edit->setText(text);
+        const Picture image(edit->grab().toImage());
+        const int inset = 3 * image.ratio();
+        int top = -1, bottom = -1;
+        for (int y = inset; y < image.image().height() - inset; ++y) {
+            for (int x = inset; x < image.image().width() - inset; ++x) {
+                if (qGray(image.device(x, y)) < 100) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return std::pair(top, bottom);
+    };
+    const auto [asciiTop, asciiBottom] = inkRows(QStringLiteral("112"));
+    const auto [persianTop, persianBottom] = inkRows(QString::fromUtf8("۱۱۲"));
+    QVERIFY2(asciiTop > 0 && persianTop > 0, "no digits drawn");
+    const int ratio = Picture(edit->grab().toImage()).ratio();
+    QVERIFY2(qAbs(persianBottom - asciiBottom) <= ratio,
+             qPrintable(QStringLiteral("baseline %1 against %2").arg(persianBottom).arg(asciiBottom)));
+    // Clear of the top of the box: not cut by its text area.
+    QVERIFY2(persianTop >= asciiTop - 2 * ratio, qPrintable(QStringLiteral("top %1 against %2").arg(persianTop).arg(asciiTop)));
 }
 
 QTEST_MAIN(TestWindowLooks)

@@ -10,6 +10,7 @@
 #include "error_texts.h"
 #include "platform_window.h"
 #include "support_list.h"
+#include "text_box_baseline.h"
 #include "window_style.h"
 
 #include <QApplication>
@@ -220,6 +221,7 @@ void Form_def::createControls()
             // A box whose caret was never placed reports, on its first focus, a caret move ahead
             // of the focus; Orca takes the move for the focus and then announces nothing.
             box->setCursorPosition(0);
+            keepTextOnItsBaseline(box);
             m_textBoxes[std::size_t(spec.box)] = box;
             widget = box;
             break;
