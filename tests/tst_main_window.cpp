@@ -17,11 +17,16 @@
 #include <QSet>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
 
 const char *const kOutputBoxes[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
+
+// Every control that takes the focus, in the order Tab visits them.
+const char *const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1", "Command1",
+                                   "Text6", "Text7", "Text9", "Text8", "Text10"};
 
 QColor pixelAt(const QImage &image, int xTwips, int yTwips)
 {
@@ -165,8 +170,9 @@ void TestMainWindow::isAFixedDialogWithItsTitle()
 
 void TestMainWindow::tabVisitsTheFocusOrder()
 {
-    const QStringList order = {"Text2", "Text3", "Text4",  "Text5", "List1", "Command1",
-                               "Text6", "Text7", "Text9", "Text8", "Text10", "Text1"};
+    // From Text1, where the focus starts, round to Text1 again.
+    QStringList order(std::begin(kFocusOrder) + 1, std::end(kFocusOrder));
+    order << QString::fromLatin1(kFocusOrder[0]);
     QStringList visited;
     for (int press = 0; press < order.size(); ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -548,10 +554,9 @@ void TestMainWindow::screenReaderNamesEveryBox()
 void TestMainWindow::focusableControlsHaveDistinctNames()
 {
     QSet<QString> names;
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "List1", "Command1", "Text6", "Text7",
-                             "Text9", "Text8", "Text10"})
+    for (const char *name : kFocusOrder)
         names.insert(QAccessible::queryAccessibleInterface(control<QWidget>(name))->text(QAccessible::Name));
-    QCOMPARE(names.size(), 12);
+    QCOMPARE(names.size(), qsizetype(std::size(kFocusOrder)));
 }
 
 void TestMainWindow::screenReaderReadsEveryCaption_data()

@@ -3,6 +3,7 @@
 // "Design" button and its pressed state, a focus ring that shows on every focusable control,
 // the list painted to its last device pixel, and Persian digits on the same baseline as ASCII ones.
 #include "design_style.h"
+#include "form_controls.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -116,10 +117,7 @@ private:
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        auto *widget = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return formControl<T>(*m_window, name);
     }
 
     std::unique_ptr<Form_def> m_window;
