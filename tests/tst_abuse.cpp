@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMegabyte = 1 << 20;
@@ -25,7 +27,7 @@ class TestAbuse : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup() { m_window.reset(); }
@@ -109,7 +111,7 @@ void TestAbuse::tenThousandClicksGiveTheSameTexts()
 {
     m_window->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
     const char *const outputs[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
-    const QStringList expected = {"1.12 cm", "2.08 cm", "1.39 cm", "0.26 cm", " 2.5  cm"};
+    const QStringList expected = {u"1.12 cm"_s, u"2.08 cm"_s, u"1.39 cm"_s, u"0.26 cm"_s, u" 2.5  cm"_s};
 
     auto clickAndCheck = [&](int clicks) {
         for (int click = 0; click < clicks; ++click) {

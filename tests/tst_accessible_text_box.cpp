@@ -85,7 +85,7 @@ class TestAccessibleTextBox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup() { m_window.reset(); }
 
@@ -140,8 +140,8 @@ void TestAccessibleTextBox::boundariesAtOffsets_data()
     constexpr Query After = Query::After;
 
     const auto row = [](const char *tag, const QString &text, Query query, int offset,
-                        QAccessible::TextBoundaryType boundary, int start, int end, const QString &expected) {
-        QTest::newRow(tag) << text << query << offset << boundary << start << end << expected;
+                        QAccessible::TextBoundaryType boundary, int start, int end, QAnyStringView expected) {
+        QTest::newRow(tag) << text << query << offset << boundary << start << end << expected.toString();
     };
 
     // A default value: the end of the text belongs to its one word and line, not to a character.

@@ -34,7 +34,7 @@ class TestBeamFormulas : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void workedDefaults_data();
     void workedDefaults();
     void loadsAddedInDoublePrecision();

@@ -28,7 +28,7 @@ class TestBeamSketch : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup() { m_window.reset(); }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Write = std::pair<OutputField, QString>;
@@ -33,13 +35,12 @@ public:
     WriteList writes;
 };
 
-WriteList resultWrites(const QString &total, const QString &permittedTotal, const QString &live,
-                                const QString &permittedLive)
+WriteList resultWrites(const char *total, const char *permittedTotal, const char *live, const char *permittedLive)
 {
-    return {{OutputField::Text6, total},
-            {OutputField::Text7, permittedTotal},
-            {OutputField::Text9, live},
-            {OutputField::Text8, permittedLive},
+    return {{OutputField::Text6, QString::fromUtf8(total)},
+            {OutputField::Text7, QString::fromUtf8(permittedTotal)},
+            {OutputField::Text9, QString::fromUtf8(live)},
+            {OutputField::Text8, QString::fromUtf8(permittedLive)},
             {OutputField::Text10, QStringLiteral(" 2.5  cm")}};
 }
 
@@ -67,7 +68,7 @@ class TestDesignCommand : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void writesResults_data();
     void writesResults();
@@ -153,22 +154,22 @@ void TestDesignCommand::failuresChangeNoBox_data()
 
     using F = InputField;
     const std::optional<F> noField;
-    QTest::newRow("empty dead load") << BoxTexts{{F::Text1, ""}} << qint16(0) << ErrorKind::TypeMismatch
+    QTest::newRow("empty dead load") << BoxTexts{{F::Text1, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
                                      << std::optional(F::Text1);
     QTest::newRow("abc live load before empty inertia")
-        << BoxTexts{{F::Text2, "abc"}, {F::Text4, ""}} << qint16(0) << ErrorKind::TypeMismatch
+        << BoxTexts{{F::Text2, u"abc"_s}, {F::Text4, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
         << std::optional(F::Text2);
-    QTest::newRow("not a number with no row") << BoxTexts{{F::Text3, "20kg"}} << qint16(-1)
+    QTest::newRow("not a number with no row") << BoxTexts{{F::Text3, u"20kg"_s}} << qint16(-1)
                                               << ErrorKind::TypeMismatch << std::optional(F::Text3);
-    QTest::newRow("span too large for single") << BoxTexts{{F::Text5, "1e39"}} << qint16(-1)
+    QTest::newRow("span too large for single") << BoxTexts{{F::Text5, u"1e39"_s}} << qint16(-1)
                                                << ErrorKind::Overflow << std::optional(F::Text5);
-    QTest::newRow("inertia 0, simple") << BoxTexts{{F::Text4, "0"}} << qint16(0)
+    QTest::newRow("inertia 0, simple") << BoxTexts{{F::Text4, u"0"_s}} << qint16(0)
                                        << ErrorKind::DivisionByZero << noField;
-    QTest::newRow("inertia 0, cantilever") << BoxTexts{{F::Text4, "0"}} << qint16(2)
+    QTest::newRow("inertia 0, cantilever") << BoxTexts{{F::Text4, u"0"_s}} << qint16(2)
                                            << ErrorKind::DivisionByZero << noField;
-    QTest::newRow("inertia 0 and live load 0") << BoxTexts{{F::Text4, "0"}, {F::Text2, "0"}} << qint16(1)
+    QTest::newRow("inertia 0 and live load 0") << BoxTexts{{F::Text4, u"0"_s}, {F::Text2, u"0"_s}} << qint16(1)
                                                << ErrorKind::DivisionByZero << noField;
-    QTest::newRow("inertia 0 and span 0") << BoxTexts{{F::Text4, "0"}, {F::Text5, "0"}} << qint16(0)
+    QTest::newRow("inertia 0 and span 0") << BoxTexts{{F::Text4, u"0"_s}, {F::Text5, u"0"_s}} << qint16(0)
                                           << ErrorKind::InvalidOperation << noField;
 }
 

@@ -21,7 +21,7 @@ class TestDesignZoom : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { useDesignStyle(); }
 
     void zoomsJustEnoughToFit_data();

@@ -20,6 +20,8 @@
 #include <iterator>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char *const kOutputBoxes[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
@@ -71,7 +73,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup() { m_window.reset(); }
@@ -171,8 +173,10 @@ void TestMainWindow::isAFixedDialogWithItsTitle()
 void TestMainWindow::tabVisitsTheFocusOrder()
 {
     // From Text1, where the focus starts, round to Text1 again.
-    QStringList order(std::begin(kFocusOrder) + 1, std::end(kFocusOrder));
-    order << QString::fromLatin1(kFocusOrder[0]);
+    QStringList order;
+    for (const char *name : kFocusOrder)
+        order << QString::fromLatin1(name);
+    order.move(0, order.size() - 1);
     QStringList visited;
     for (int press = 0; press < order.size(); ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -380,13 +384,13 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox_data()
     const QString liveLoad = QString::fromUtf8("بارزنده وارده بر تير");
     const QString span = QString::fromUtf8("طول دهانه تير");
     const QString inertia = QString::fromUtf8("ممان اينرسي مقطع تير");
-    QTest::newRow("empty dead load") << QStringList{"Text1="} << "Type mismatch" << "dead load" << deadLoad << "Text1";
-    QTest::newRow("letters in live load") << QStringList{"Text2=abc", "Text4="} << "Type mismatch" << "live load"
+    QTest::newRow("empty dead load") << QStringList{u"Text1="_s} << "Type mismatch" << "dead load" << deadLoad << "Text1";
+    QTest::newRow("letters in live load") << QStringList{u"Text2=abc"_s, u"Text4="_s} << "Type mismatch" << "live load"
                                           << liveLoad << "Text2";
-    QTest::newRow("span too large") << QStringList{"Text5=1e39"} << "Overflow" << "span" << span << "Text5";
-    QTest::newRow("inertia 0") << QStringList{"Text4=0"} << "Division by zero" << "moment of inertia" << inertia
+    QTest::newRow("span too large") << QStringList{u"Text5=1e39"_s} << "Overflow" << "span" << span << "Text5";
+    QTest::newRow("inertia 0") << QStringList{u"Text4=0"_s} << "Division by zero" << "moment of inertia" << inertia
                                << "Text4";
-    QTest::newRow("inertia 0, loads adding to 0") << QStringList{"Text4=0", "Text3=-850"} << "Invalid operation"
+    QTest::newRow("inertia 0, loads adding to 0") << QStringList{u"Text4=0"_s, u"Text3=-850"_s} << "Invalid operation"
                                                   << "moment of inertia" << inertia << "Text4";
 }
 

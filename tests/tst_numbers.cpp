@@ -27,7 +27,7 @@ class TestNumbers : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsNumbers_data();
     void readsNumbers();
     void rejectsText_data();

@@ -34,7 +34,7 @@ class TestPersianUser : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup() { m_window.reset(); }

@@ -15,7 +15,7 @@ class TestPlatformWindowWin : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // One window for every case, closed by the last: under Wine each showing takes seconds.
     void initTestCase()
     {

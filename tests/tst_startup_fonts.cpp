@@ -25,7 +25,7 @@ class TestStartupFonts : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstFrameLoadsNoDesktopFont();
 };
 

@@ -27,7 +27,7 @@ class TestUserLocale : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void commaLocaleFromEnvironment()
     {
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));

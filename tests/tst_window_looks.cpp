@@ -97,7 +97,7 @@ class TestWindowLooks : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { useDesignStyle(); }
     void init();
     void cleanup();
