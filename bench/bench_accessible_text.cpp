@@ -5,6 +5,7 @@
 // the toolkit's interface never answers it.
 //
 //   bench_accessible_text [rounds]   (default 7; QT_QPA_PLATFORM defaults to offscreen)
+#include "application.h"
 #include "main_window.h"
 
 #include <QAccessible>
@@ -74,8 +75,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
-    // The bare box is asked first, so that it keeps the toolkit's interface once the window
-    // has installed its own for every line edit.
+    setUpApplication();
+    // A plain QLineEdit keeps the toolkit's interface: the window's is for its own text boxes.
     QLineEdit bare;
     bare.show();
     QAccessibleTextInterface *toolkit = QAccessible::queryAccessibleInterface(&bare)->textInterface();

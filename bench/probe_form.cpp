@@ -1,5 +1,5 @@
 // Start-up probe: the program's own start-up, up to the first painted frame of Form_def.
-#include "design_style.h"
+#include "application.h"
 #include "first_paint.h"
 #include "main_window.h"
 
@@ -8,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    useDesignStyle();
+    setUpApplication();
     Form_def window;
     FirstPaintReporter reporter(&window);
     window.show();

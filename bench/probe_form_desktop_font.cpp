@@ -1,7 +1,7 @@
 // Start-up probe: Form_def after an empty line laid out in the desktop's font, which is what
 // building each text box in that font cost; set beside probe_form, it shows what building
 // them in their own face saves.
-#include "design_style.h"
+#include "application.h"
 #include "first_paint.h"
 #include "main_window.h"
 
@@ -11,7 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    useDesignStyle();
+    setUpApplication();
     QTextLayout emptyLine(QString(), QApplication::font());
     emptyLine.beginLayout();
     emptyLine.createLine();

@@ -1,6 +1,6 @@
 // Renders the window, after one "Design" click with simple supports, to the PNG file named
 // on the command line; used on the offscreen platform to make the README's picture.
-#include "design_style.h"
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    useDesignStyle();
+    setUpApplication();
     Form_def window;
     window.show();
     window.findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);

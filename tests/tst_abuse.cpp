@@ -1,6 +1,6 @@
 // Abuse of the window: a megabyte of text pasted into a box, and ten thousand "Design"
 // clicks that must give the same texts every time without the program's memory growing.
-#include "design_style.h"
+#include "application.h"
 #include "main_window.h"
 #include "message_catcher.h"
 #include "numbers.h"
@@ -28,7 +28,7 @@ class TestAbuse : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { useDesignStyle(); }
+    void initTestCase() { setUpApplication(); }
     void init();
     void cleanup() { m_window.reset(); }
 

@@ -3,6 +3,7 @@
 // at once; one attribute run over the whole text; the caret, the selection, the places of the
 // characters, and edits. A query that would never return is ended by the test watchdog
 // (QTEST_FUNCTION_TIMEOUT, set by CTest), so it fails instead of hanging.
+#include "application.h"
 #include "main_window.h"
 
 #include <QAccessible>
@@ -86,6 +87,7 @@ class TestAccessibleTextBox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { setUpApplication(); }
     void init();
     void cleanup() { m_window.reset(); }
 

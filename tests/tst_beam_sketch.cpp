@@ -1,7 +1,7 @@
 // The beam sketch as a person sees it on the window, at whatever scale factor the test runs
 // with (it runs at 1 and at 2): the panel, the crossings the stacking order decides, the
 // supports, and a sketch that no click or selection changes.
-#include "design_style.h"
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ class TestBeamSketch : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { useDesignStyle(); }
+    void initTestCase() { setUpApplication(); }
     void init();
     void cleanup() { m_window.reset(); }
 

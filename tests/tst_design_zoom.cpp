@@ -1,7 +1,7 @@
 // The window on screens too small for its design: the zoom that fits it, the centred place of
 // its frame, and the window itself on a small screen (the test runs on a laptop's 1366 × 768
 // at 125 % and on a netbook's 1024 × 600), where it fits whole with its design kept.
-#include "design_style.h"
+#include "application.h"
 #include "design_zoom.h"
 #include "main_window.h"
 
@@ -22,7 +22,7 @@ class TestDesignZoom : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { useDesignStyle(); }
+    void initTestCase() { setUpApplication(); }
 
     void zoomsJustEnoughToFit_data();
     void zoomsJustEnoughToFit();

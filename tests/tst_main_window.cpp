@@ -2,7 +2,7 @@
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
 #include "accessible_event_spy.h"
 #include "caption_label.h"
-#include "design_style.h"
+#include "application.h"
 #include "form_controls.h"
 #include "main_window.h"
 #include "message_catcher.h"
@@ -74,7 +74,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { useDesignStyle(); }
+    void initTestCase() { setUpApplication(); }
     void init();
     void cleanup() { m_window.reset(); }
 

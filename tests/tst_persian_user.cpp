@@ -1,5 +1,6 @@
 // A user whose language is Persian: the toolkit's own texts come in Persian, the window keeps
 // its left-to-right design, and the keypad's point is a decimal separator.
+#include "application.h"
 #include "form_controls.h"
 #include "main_window.h"
 #include "message_catcher.h"
@@ -60,7 +61,7 @@ private:
 void TestPersianUser::initTestCase()
 {
     QCOMPARE(QLocale().language(), QLocale::Persian);
-    QVERIFY(installToolkitTranslation());
+    setUpApplication();
 }
 
 void TestPersianUser::init()

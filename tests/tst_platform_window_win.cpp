@@ -1,6 +1,7 @@
 // The window on the Windows desktop: owned by a hidden window, so that the shell gives it no
 // task-bar button, with a fixed frame that has a close box only, and closing it still ends the
 // program. Runs on the windows platform, since the offscreen one has no native windows.
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     // One window for every case, closed by the last: under Wine each showing takes seconds.
     void initTestCase()
     {
+        setUpApplication();
         m_window = std::make_unique<Form_def>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -1,5 +1,6 @@
 // Start-up loads only the faces the window shows: building the text boxes must not load the
 // desktop's font, and it leaves the application's and the window's fonts as they were.
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ class TestStartupFonts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { setUpApplication(); }
     void firstFrameLoadsNoDesktopFont();
 };
 

@@ -2,7 +2,7 @@
 // runs at 1 and at 2): the same pixels under a dark desktop theme, the flat face of the
 // "Design" button and its pressed state, a focus ring that shows on every focusable control,
 // the list painted to its last device pixel, and Persian digits on the same baseline as ASCII ones.
-#include "design_style.h"
+#include "application.h"
 #include "form_controls.h"
 #include "main_window.h"
 
@@ -98,7 +98,7 @@ class TestWindowLooks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { useDesignStyle(); }
+    void initTestCase() { setUpApplication(); }
     void init();
     void cleanup();
 

@@ -8,6 +8,7 @@
 #include "accessible_text_box.h"
 
 #include "caption_label.h"
+#include "text_box.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -51,14 +52,6 @@ int clampedOffset(int offset, int length)
     return std::clamp(offset, 0, length);
 }
 
-QAccessibleInterface *textBoxAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QLineEdit"))
-        if (auto *box = qobject_cast<QLineEdit *>(object))
-            return new AccessibleTextBox(box);
-    return nullptr;
-}
-
 } // namespace
 
 AccessibleTextBox::AccessibleTextBox(QLineEdit *box)
@@ -66,10 +59,12 @@ AccessibleTextBox::AccessibleTextBox(QLineEdit *box)
 {
 }
 
-void AccessibleTextBox::install()
+QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object)
 {
-    static const bool installed = (QAccessible::installFactory(textBoxAccessible), true);
-    Q_UNUSED(installed);
+    if (className == QLatin1String("TextBox"))
+        if (auto *box = qobject_cast<TextBox *>(object))
+            return new AccessibleTextBox(box);
+    return nullptr;
 }
 
 QLineEdit *AccessibleTextBox::box() const

@@ -7,6 +7,8 @@
 #include <QFont>
 
 class QLineEdit;
+class QObject;
+class QString;
 
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
@@ -14,10 +16,6 @@ class AccessibleTextBox : public QAccessibleWidget,
 {
 public:
     explicit AccessibleTextBox(QLineEdit *box);
-
-    // Makes every QLineEdit of the program answer through this class. Call before the first
-    // box is created: Qt keeps the interface it handed out first for each widget.
-    static void install();
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
@@ -83,3 +81,8 @@ private:
     mutable QRectF m_caret;
     mutable qreal m_textOrigin = 0;
 };
+
+// The accessibility factory that gives each TextBox this interface, and nothing else. Installed
+// by the application's set-up, before the first box is made: Qt keeps the interface it handed
+// out first for each widget.
+QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object);

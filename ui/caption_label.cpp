@@ -1,8 +1,7 @@
-// Captions are painted directly rather than through QLabel, which would take the paragraph
-// direction from the first strong character and mirror the alignment of a Persian caption.
+// Captions are painted by drawCaption, and told to a screen reader by an interface of their own.
 #include "caption_label.h"
 
-#include "window_style.h"
+#include "caption_text.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -28,7 +27,9 @@ public:
     }
 };
 
-QAccessibleInterface *captionAccessible(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleCaption(const QString &className, QObject *object)
 {
     if (className == QLatin1String("CaptionLabel"))
         if (auto *caption = qobject_cast<CaptionLabel *>(object))
@@ -36,16 +37,11 @@ QAccessibleInterface *captionAccessible(const QString &className, QObject *objec
     return nullptr;
 }
 
-} // namespace
-
 CaptionLabel::CaptionLabel(const QString &text, Qt::Alignment alignment, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
     , m_alignment(alignment)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(captionAccessible), true);
-    Q_UNUSED(accessibleInstalled);
-
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }

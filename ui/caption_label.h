@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 class CaptionLabel : public QWidget
 {
     Q_OBJECT
@@ -26,3 +28,7 @@ private:
     Qt::Alignment m_alignment;
     QPointer<QWidget> m_buddy;
 };
+
+// The accessibility factory that makes each CaptionLabel static text and the label of its
+// buddy. Installed by the application's set-up.
+QAccessibleInterface *accessibleCaption(const QString &className, QObject *object);

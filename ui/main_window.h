@@ -10,7 +10,7 @@
 
 #include <array>
 
-class QLineEdit;
+class TextBox;
 class QListWidget;
 class QPushButton;
 
@@ -35,7 +35,7 @@ private:
     void Command1_Click();
     void reportError(ErrorKind kind, InputField box, const QString &explanation);
 
-    std::array<QLineEdit *, 11> m_textBoxes{}; // Text1 to Text10 by number
+    std::array<TextBox *, 11> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
     bool m_shownBefore = false;

@@ -4,12 +4,12 @@
 
 #include <QProxyStyle>
 
-class DesignStyle : public QProxyStyle
+class FixedStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    DesignStyle();
+    FixedStyle();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
@@ -18,6 +18,3 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };
-
-// Makes DesignStyle the application's style. Call once, before the window is made.
-void useDesignStyle();

@@ -2,10 +2,9 @@
 // as a thin line in the highlight colour, which disappears on navy. This style keeps Fusion
 // for everything else. Every edge is filled as a rectangle rather than stroked, so that it
 // covers whole device pixels at any scale factor.
-#include "design_style.h"
+#include "fixed_style.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -65,12 +64,12 @@ void drawButtonEdge(QPainter *painter, const QRect &rect, const QPalette &palett
 
 } // namespace
 
-DesignStyle::DesignStyle()
+FixedStyle::FixedStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }
 
-void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+void FixedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
     const bool focused = option->state & State_HasFocus;
@@ -107,7 +106,7 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void DesignStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+void FixedStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
     if (element == CE_PushButtonBevel) {
@@ -123,7 +122,7 @@ void DesignStyle::drawControl(ControlElement element, const QStyleOption *option
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+int FixedStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     switch (metric) {
     // A pressed button's caption moves a pixel down and right, into the sunken face.
@@ -139,9 +138,4 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
-}
-
-void useDesignStyle()
-{
-    QApplication::setStyle(new DesignStyle);
 }

@@ -1,0 +1,8 @@
+// The program's one set-up of the application object, the same for the program, its window
+// tests, the start-up probes and the screenshot tool.
+#pragma once
+
+// In this order: the desktop file name, Qt's own texts in Persian for a Persian user, the fixed
+// style, the bundled faces, and the screen-reader interfaces of the captions and the text
+// boxes. Call once, after the QApplication is made and before the window is.
+void setUpApplication();

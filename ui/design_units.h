@@ -1,0 +1,56 @@
+// The design's own units, as its tables give them: places and sizes in twips, colours in the
+// 0x00BBGGRR notation or as a system colour number, and the two faces it names. Every colour
+// the window or its sketch names is defined here, once. Plain data: QtCore alone.
+#pragma once
+
+#include <QRect>
+
+constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
+
+constexpr int twipsToPixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+// A colour value of the design. The top bit set means system colour n of the desktop.
+using DesignColor = quint32;
+
+constexpr bool isSystemColor(DesignColor value)
+{
+    return value & 0x80000000u;
+}
+
+namespace SystemColor {
+constexpr DesignColor Desktop = 0x80000001;
+constexpr DesignColor WindowBackground = 0x80000005;
+constexpr DesignColor WindowText = 0x80000008;
+constexpr DesignColor ButtonFace = 0x8000000F;
+constexpr DesignColor ButtonText = 0x80000012;
+}
+
+// The named colours of the window and the sketch.
+constexpr DesignColor kBlack = 0x00000000;
+constexpr DesignColor kWhite = 0x00FFFFFF;
+constexpr DesignColor kPaleGrey = 0x00E0E0E0; // the input boxes, Label7's text
+constexpr DesignColor kSilver = 0x00C0C0C0;   // the sketch's panel
+constexpr DesignColor kRed = 0x000000FF;
+constexpr DesignColor kDarkRed = 0x00000040;
+constexpr DesignColor kNearBlackRed = 0x00000017;
+constexpr DesignColor kOrange = 0x000080FF;
+constexpr DesignColor kYellow = 0x0000FFFF;
+constexpr DesignColor kLightGreen = 0x0080FF80;
+constexpr DesignColor kGreen = 0x00008000;
+constexpr DesignColor kDarkGreen = 0x00004000;
+constexpr DesignColor kNavy = 0x00800000;
+constexpr DesignColor kDarkNavy = 0x00400000;
+
+// The design's two faces, mapped to installed faces by designFont().
+enum class Face {
+    ArialUnicode, // "@Arial Unicode MS"
+    MsSansSerif,  // "MS Sans Serif"
+};

@@ -1,0 +1,18 @@
+// A text box of the window, Text1 to Text10: a QLineEdit that keeps its line on its own face's
+// baseline, places its caret when it is made, and answers a screen reader through the
+// window's own text interface (AccessibleTextBox, installed for this class by the application's
+// set-up).
+#pragma once
+
+#include <QLineEdit>
+
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+private:
+    void keepTextOnItsBaseline();
+};
