@@ -1,10 +1,9 @@
 // Abuse of the window: a megabyte of text pasted into a box, and ten thousand "Design"
 // clicks that must give the same texts every time without the program's memory growing.
-#include "application.h"
-#include "main_window.h"
 #include "message_catcher.h"
 #include "numbers.h"
 #include "resident_memory.h"
+#include "shown_window.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -38,18 +37,16 @@ private Q_SLOTS:
     void tenThousandClicksGiveTheSameTexts();
 
 private:
-    QLineEdit *box(const char *name) const { return m_window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    QPushButton *designButton() const { return m_window->findChild<QPushButton *>(QStringLiteral("Command1")); }
+    QLineEdit *box(const char *name) const { return formControl(*m_window, name); }
+    QPushButton *designButton() const { return formControl<QPushButton>(*m_window, "Command1"); }
 
     std::unique_ptr<Form_def> m_window;
 };
 
 void TestAbuse::init()
 {
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = showWindow();
+    QVERIFY(m_window);
 }
 
 void TestAbuse::hugeTextsAreReadPromptly_data()
@@ -95,7 +92,7 @@ void TestAbuse::pastedMegabyteIsATypeMismatch()
     QTest::keyClick(liveLoad, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(liveLoad->text().size() > 1000);
 
-    m_window->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
+    formControl<QListWidget>(*m_window, "List1")->setCurrentRow(0);
     QElapsedTimer timer;
     timer.start();
     MessageCatcher catcher;
@@ -109,7 +106,7 @@ void TestAbuse::pastedMegabyteIsATypeMismatch()
 
 void TestAbuse::tenThousandClicksGiveTheSameTexts()
 {
-    m_window->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
+    formControl<QListWidget>(*m_window, "List1")->setCurrentRow(0);
     const char *const outputs[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
     const QStringList expected = {u"1.12 cm"_s, u"2.08 cm"_s, u"1.39 cm"_s, u"0.26 cm"_s, u" 2.5  cm"_s};
 

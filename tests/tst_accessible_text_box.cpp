@@ -3,8 +3,7 @@
 // at once; one attribute run over the whole text; the caret, the selection, the places of the
 // characters, and edits. A query that would never return is ended by the test watchdog
 // (QTEST_FUNCTION_TIMEOUT, set by CTest), so it fails instead of hanging.
-#include "application.h"
-#include "main_window.h"
+#include "shown_window.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -105,7 +104,7 @@ private Q_SLOTS:
     void readOnlyBoxTakesNoEdits();
 
 private:
-    QLineEdit *box() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Text1")); }
+    QLineEdit *box() const { return formControl(*m_window, "Text1"); }
     QAccessibleInterface *accessible() const { return QAccessible::queryAccessibleInterface(box()); }
     QAccessibleTextInterface *textInterface() const { return accessible()->textInterface(); }
 
@@ -114,10 +113,8 @@ private:
 
 void TestAccessibleTextBox::init()
 {
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = showWindow();
+    QVERIFY(m_window);
     QVERIFY(textInterface());
 }
 

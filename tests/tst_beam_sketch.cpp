@@ -1,8 +1,7 @@
 // The beam sketch as a person sees it on the window, at whatever scale factor the test runs
 // with (it runs at 1 and at 2): the panel, the crossings the stacking order decides, the
 // supports, and a sketch that no click or selection changes.
-#include "application.h"
-#include "main_window.h"
+#include "shown_window.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -43,7 +42,7 @@ private Q_SLOTS:
 private:
     QImage sketchImage() const
     {
-        QWidget *sketch = m_window->findChild<QWidget *>(QStringLiteral("BeamSketch"));
+        QWidget *sketch = formControl<QWidget>(*m_window, "BeamSketch");
         return m_window->grab(sketch->geometry()).toImage();
     }
 
@@ -52,9 +51,8 @@ private:
 
 void TestBeamSketch::init()
 {
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = showWindow();
+    QVERIFY(m_window);
 }
 
 void TestBeamSketch::showsWhatThePartsLookLike_data()
@@ -124,8 +122,8 @@ void TestBeamSketch::strokesCoverTheirWholePixel()
 void TestBeamSketch::neverChanges()
 {
     const QImage before = sketchImage();
-    auto *list = m_window->findChild<QListWidget *>(QStringLiteral("List1"));
-    auto *design = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *list = formControl<QListWidget>(*m_window, "List1");
+    auto *design = formControl<QPushButton>(*m_window, "Command1");
     design->click();
     QCOMPARE(sketchImage(), before);
     for (int row = 0; row < list->count(); ++row) {
@@ -137,9 +135,8 @@ void TestBeamSketch::neverChanges()
 
 void TestBeamSketch::takesNoFocusAndNoClick()
 {
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QWidget *focused = QApplication::focusWidget();
-    QWidget *sketch = m_window->findChild<QWidget *>(QStringLiteral("BeamSketch"));
+    QWidget *sketch = formControl<QWidget>(*m_window, "BeamSketch");
     QCOMPARE(sketch->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());
     QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());

@@ -1,9 +1,8 @@
 // The window on screens too small for its design: the zoom that fits it, the centred place of
 // its frame, and the window itself on a small screen (the test runs on a laptop's 1366 × 768
 // at 125 % and on a netbook's 1024 × 600), where it fits whole with its design kept.
-#include "application.h"
 #include "design_zoom.h"
-#include "main_window.h"
+#include "shown_window.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -108,9 +107,8 @@ void TestDesignZoom::centresTheFrame()
 
 std::unique_ptr<Form_def> TestDesignZoom::shownWindow()
 {
-    auto window = std::make_unique<Form_def>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    auto window = showWindow();
+    if (!window)
         qFatal("the window was not shown");
     return window;
 }
@@ -131,7 +129,7 @@ void TestDesignZoom::windowFitsItsScreen()
 
     // The texts are smaller too: Text1's face is 12 points, 16 design pixels.
     const double zoom = window->height() / 648.0;
-    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->font().pixelSize(), qRound(16 * zoom));
+    QCOMPARE(formControl(*window, "Text1")->font().pixelSize(), qRound(16 * zoom));
 }
 
 void TestDesignZoom::controlsKeepTheirPlaces_data()

@@ -2,10 +2,8 @@
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
 #include "accessible_event_spy.h"
 #include "caption_label.h"
-#include "application.h"
-#include "form_controls.h"
-#include "main_window.h"
 #include "message_catcher.h"
+#include "shown_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -123,10 +121,8 @@ private:
 
 void TestMainWindow::init()
 {
-    QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = showWindow();
+    QVERIFY(m_window);
 }
 
 

@@ -1,9 +1,7 @@
 // A user whose language is Persian: the toolkit's own texts come in Persian, the window keeps
 // its left-to-right design, and the keypad's point is a decimal separator.
-#include "application.h"
-#include "form_controls.h"
-#include "main_window.h"
 #include "message_catcher.h"
+#include "shown_window.h"
 #include "toolkit_translation.h"
 
 #include <QApplication>
@@ -66,9 +64,8 @@ void TestPersianUser::initTestCase()
 
 void TestPersianUser::init()
 {
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = showWindow(QLocale::system());
+    QVERIFY(m_window);
 }
 
 

@@ -2,9 +2,7 @@
 // runs at 1 and at 2): the same pixels under a dark desktop theme, the flat face of the
 // "Design" button and its pressed state, a focus ring that shows on every focusable control,
 // the list painted to its last device pixel, and Persian digits on the same baseline as ASCII ones.
-#include "application.h"
-#include "form_controls.h"
-#include "main_window.h"
+#include "shown_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -139,9 +137,8 @@ void TestWindowLooks::cleanup()
 void TestWindowLooks::makeWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<Form_def>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = showWindow();
+    QVERIFY(m_window);
 }
 
 void TestWindowLooks::looksTheSameOnADarkTheme()
