@@ -13,6 +13,7 @@
 namespace {
 
 constexpr QRgb kWindowText = 0xFF000000;
+constexpr QRgb kRed = 0xFFFF0000;
 
 // The colour at a point given in the window's pixels, on an image of any device pixel ratio.
 QRgb colourAt(const QImage &image, int x, int y)
@@ -92,7 +93,7 @@ void TestBeamSketch::showsWhatThePartsLookLike()
 void TestBeamSketch::strokesCoverTheirWholePixel_data()
 {
     QTest::addColumn<QPoint>("stroke");
-    QTest::addColumn<QPoint>("beside"); // the panel next to it, on its top or left side
+    QTest::addColumn<QPoint>("beside"); // the panel next to it
     QTest::addColumn<QRgb>("colour");
 
     QTest::newRow("simple beam") << QPoint(200, 344) << QPoint(200, 343) << QRgb(0xFF400000);
@@ -101,6 +102,16 @@ void TestBeamSketch::strokesCoverTheirWholePixel_data()
     QTest::newRow("left wall") << QPoint(128, 380) << QPoint(127, 380) << kWindowText;
     QTest::newRow("right wall") << QPoint(336, 380) << QPoint(335, 380) << kWindowText;
     QTest::newRow("top of the left hinge") << QPoint(136, 336) << QPoint(136, 335) << kWindowText;
+    // Slanted strokes, at points where they pass exactly through a design pixel: (128, 376) to
+    // (120, 384), (336, 376) to (344, 384), (128, 440) to (216, 456), (144, 344) to (240, 360).
+    QTest::newRow("left wall's hatching, right of it") << QPoint(124, 380) << QPoint(125, 380) << kWindowText;
+    QTest::newRow("left wall's hatching, left of it") << QPoint(124, 380) << QPoint(123, 380) << kWindowText;
+    QTest::newRow("right wall's hatching, left of it") << QPoint(340, 380) << QPoint(339, 380) << kWindowText;
+    QTest::newRow("right wall's hatching, right of it") << QPoint(340, 380) << QPoint(341, 380) << kWindowText;
+    QTest::newRow("cantilever's deflected line, above it") << QPoint(139, 442) << QPoint(139, 441) << kRed;
+    QTest::newRow("cantilever's deflected line, below it") << QPoint(139, 442) << QPoint(139, 443) << kRed;
+    QTest::newRow("simple beam's deflected line, above it") << QPoint(156, 346) << QPoint(156, 345) << kRed;
+    QTest::newRow("simple beam's deflected line, below it") << QPoint(156, 346) << QPoint(156, 347) << kRed;
 }
 
 // A one-pixel stroke covers every device pixel of its window pixel, and none of the next.

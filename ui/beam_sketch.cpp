@@ -1,5 +1,8 @@
 // The sketch is one table of elements in the design's stacking order, topmost first, drawn
 // from the bottom up so that an earlier element lies over a later one where they cross.
+// Strokes are drawn on the design's pixels: the pixels a stroke covers at one device pixel to
+// the design pixel, each filled whole at any larger scale, so that a slanted stroke keeps its
+// staircase where a scaled pen would leave it straddling pixel edges.
 #include "beam_sketch.h"
 
 #include "caption_text.h"
@@ -7,7 +10,12 @@
 #include "design_fonts.h"
 #include "sketch_design.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <array>
+#include <iterator>
+#include <vector>
 
 using namespace SketchDesign;
 
@@ -41,10 +49,16 @@ QPen onePixelPen(DesignColor colour)
     return pen;
 }
 
+// Device pixels to the design pixel.
+qreal pixelRatio(const QPainter &painter)
+{
+    return painter.device()->devicePixelRatioF() * painter.transform().m11();
+}
+
 void drawElement(QPainter &painter, const SketchElement &element)
 {
     const QRect box = boxOf(element);
-    const qreal shift = strokeShift(painter.device()->devicePixelRatioF() * painter.transform().m11());
+    const qreal shift = strokeShift(pixelRatio(painter));
     const QPointF onPixels(shift, shift);
     switch (element.kind) {
     case SketchElementKind::Line:
@@ -78,6 +92,53 @@ void drawElement(QPainter &painter, const SketchElement &element)
     }
 }
 
+bool isStroke(const SketchElement &element)
+{
+    return element.kind == SketchElementKind::Line || element.kind == SketchElementKind::Circle;
+}
+
+// The design pixels that a stroke covers as the raster engine draws it at one device pixel to the
+// design pixel, as runs along each row.
+std::vector<QRect> designPixels(const SketchElement &element)
+{
+    const QRect box = boxOf(element).adjusted(-1, -1, 1, 1);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-box.topLeft());
+        drawElement(painter, element);
+    }
+    std::vector<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(image.pixel(x, y)) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(image.pixel(x, y)) != 0)
+                ++x;
+            runs.emplace_back(box.left() + start, box.top() + y, x - start, 1);
+        }
+    }
+    return runs;
+}
+
+// By element, in table order; empty for the elements that are not strokes.
+const std::vector<QRect> &strokePixels(std::size_t element)
+{
+    static const auto pixels = [] {
+        std::array<std::vector<QRect>, std::size(kElements)> table;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (isStroke(kElements[i]))
+                table[i] = designPixels(kElements[i]);
+        }
+        return table;
+    }();
+    return pixels[element];
+}
+
 } // namespace
 
 BeamSketch::BeamSketch(const DesignZoom &zoom, QWidget *parent)
@@ -101,6 +162,17 @@ void BeamSketch::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.translate(-pos());
     painter.scale(m_zoom.factor(), m_zoom.factor());
-    for (auto element = std::rbegin(kElements); element != std::rend(kElements); ++element)
-        drawElement(painter, *element);
+    // Zoomed below one device pixel to the design pixel, a stroke cannot keep whole pixels,
+    // and the pen draws it one device pixel wide.
+    const bool wholePixels = pixelRatio(painter) >= 1;
+    for (std::size_t i = std::size(kElements); i-- > 0;) {
+        const SketchElement &element = kElements[i];
+        if (wholePixels && isStroke(element)) {
+            const QColor colour = designColor(element.colour);
+            for (const QRect &run : strokePixels(i))
+                painter.fillRect(run, colour);
+        } else {
+            drawElement(painter, element);
+        }
+    }
 }
