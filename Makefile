@@ -81,6 +81,7 @@ bench: deps
 	build-bench/bench/bench_startup 30
 	build-bench/bench/bench_startup --instructions
 	build-bench/bench/bench_accessible_text 7
+	build-bench/bench/bench_design_clicks 10000
 
 # The Windows zip and installer in build-windows/, after every test under Wine; see README.
 windows: deps

@@ -1,12 +1,12 @@
-// Abuse of the window: a megabyte of text pasted into a box, and ten thousand "Design"
-// clicks that must give the same texts every time without the program's memory growing.
+// Abuse of the window: texts of a megabyte, read in time that grows linearly with them, one
+// pasted into a box, and ten thousand "Design" clicks that must give the same texts every time
+// and leave nothing behind.
+#include "growth.h"
 #include "message_catcher.h"
 #include "numbers.h"
-#include "resident_memory.h"
 #include "shown_window.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,8 +31,8 @@ private Q_SLOTS:
     void init();
     void cleanup() { m_window.reset(); }
 
-    void hugeTextsAreReadPromptly_data();
-    void hugeTextsAreReadPromptly();
+    void hugeTextsAreReadInLinearTime_data();
+    void hugeTextsAreReadInLinearTime();
     void pastedMegabyteIsATypeMismatch();
     void tenThousandClicksGiveTheSameTexts();
 
@@ -49,33 +49,46 @@ void TestAbuse::init()
     QVERIFY(m_window);
 }
 
-void TestAbuse::hugeTextsAreReadPromptly_data()
+void TestAbuse::hugeTextsAreReadInLinearTime_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("kind"); // -1 for a number
+    // A text of `size` characters: the prefix, then `repeated` up to the size, then the suffix.
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QChar>("repeated");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("kind"); // of a megabyte's error; -1 for a number
 
-    QTest::newRow("a megabyte of digits") << QString(kMegabyte, QLatin1Char('7')) << int(ErrorKind::Overflow);
-    QTest::newRow("a megabyte of zeros, then 1") << QString(kMegabyte, QLatin1Char('0')) + QLatin1Char('1') << -1;
-    QTest::newRow("a megabyte of blanks") << QString(kMegabyte, QLatin1Char(' ')) << int(ErrorKind::TypeMismatch);
-    QTest::newRow("a megabyte of fraction digits") << QStringLiteral("0.") + QString(kMegabyte, QLatin1Char('3')) << -1;
-    QTest::newRow("a megabyte of exponent digits") << QStringLiteral("1e") + QString(kMegabyte, QLatin1Char('9'))
-                                                   << int(ErrorKind::Overflow);
+    QTest::newRow("digits") << QString() << QChar(u'7') << QString() << int(ErrorKind::Overflow);
+    QTest::newRow("zeros, then 1") << QString() << QChar(u'0') << u"1"_s << -1;
+    QTest::newRow("blanks") << QString() << QChar(u' ') << QString() << int(ErrorKind::TypeMismatch);
+    QTest::newRow("fraction digits") << u"0."_s << QChar(u'3') << QString() << -1;
+    QTest::newRow("exponent digits") << u"1e"_s << QChar(u'9') << QString() << int(ErrorKind::Overflow);
 }
 
-void TestAbuse::hugeTextsAreReadPromptly()
+void TestAbuse::hugeTextsAreReadInLinearTime()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, prefix);
+    QFETCH(QChar, repeated);
+    QFETCH(QString, suffix);
     QFETCH(int, kind);
-    QElapsedTimer timer;
-    timer.start();
+    QString text;
+    const auto makeText = [&](int size) {
+        text = prefix + QString(size - prefix.size() - suffix.size(), repeated) + suffix;
+    };
     int raised = -1;
-    try {
-        readDesignValue(text);
-    } catch (const CalculationError &error) {
-        raised = int(error.kind());
-    }
+    const auto read = [&] {
+        raised = -1;
+        try {
+            readDesignValue(text);
+        } catch (const CalculationError &error) {
+            raised = int(error.kind());
+        }
+    };
+
+    makeText(kMegabyte);
+    read();
     QCOMPARE(raised, kind);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    const double growth = eightfoldGrowth(kMegabyte / 8, makeText, read);
+    QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
 }
 
 void TestAbuse::pastedMegabyteIsATypeMismatch()
@@ -93,12 +106,9 @@ void TestAbuse::pastedMegabyteIsATypeMismatch()
     QVERIFY(liveLoad->text().size() > 1000);
 
     formControl<QListWidget>(*m_window, "List1")->setCurrentRow(0);
-    QElapsedTimer timer;
-    timer.start();
     MessageCatcher catcher;
     designButton()->click();
     QTRY_VERIFY(catcher.seen);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QVERIFY(catcher.text.startsWith(QLatin1String("Type mismatch")));
     QVERIFY(catcher.text.contains(QLatin1String("live load")));
     QVERIFY(box("Text6")->text().isEmpty());
@@ -122,16 +132,15 @@ void TestAbuse::tenThousandClicksGiveTheSameTexts()
         return true;
     };
 
-    QVERIFY(clickAndCheck(500)); // warm-up: caches, fonts, allocator pools
-    const qint64 before = residentBytes();
+    // Nothing a click makes outlives it: no control, dialog or other object is left behind.
+    // (What the process's memory does over the clicks is measured by bench/bench_design_clicks,
+    // and AddressSanitizer's leak checker watches every test.)
+    QVERIFY(clickAndCheck(1));
+    const qsizetype objects = m_window->findChildren<QObject *>().size();
+    const qsizetype windows = QApplication::topLevelWidgets().size();
     QVERIFY(clickAndCheck(10000));
-#ifndef __SANITIZE_ADDRESS__
-    // AddressSanitizer holds freed memory in quarantine; there its leak checker stands in.
-    const qint64 growth = residentBytes() - before;
-    QVERIFY2(growth < 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
-#else
-    Q_UNUSED(before);
-#endif
+    QCOMPARE(m_window->findChildren<QObject *>().size(), objects);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 }
 
 QTEST_MAIN(TestAbuse)

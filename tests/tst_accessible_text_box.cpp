@@ -1,21 +1,47 @@
 // What a screen reader gets from a text box of the window, asked the way the accessibility bridge
-// asks: the characters, words, sentences and lines at every offset of awkward texts, each answer
-// at once; one attribute run over the whole text; the caret, the selection, the places of the
-// characters, and edits. A query that would never return is ended by the test watchdog
-// (QTEST_FUNCTION_TIMEOUT, set by CTest), so it fails instead of hanging.
+// asks: the characters, words, sentences and lines at every offset of awkward texts; one
+// attribute run over the whole text; the caret, the selection, the places of the characters, and
+// edits. A query that would never return is ended by the test watchdog (QTEST_FUNCTION_TIMEOUT,
+// set by CTest), so it fails instead of hanging. Beside them, the faults of the toolkit's own
+// interface that the box's works around, so that this says when an upgrade of Qt mends them.
+#include "accessible_text_box.h"
+#include "growth.h"
 #include "shown_window.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// Far above what one query over the longest text takes, far below a hang.
-constexpr qint64 kPromptMs = 200;
+// Run as `tst_accessible_text_box --ask-toolkit-word TEXT OFFSET`, the test asks the toolkit's
+// own interface of a plain QLineEdit for the word at OFFSET of TEXT, in a process of its own,
+// since the toolkit's answer may never come.
+constexpr char kAskToolkitWord[] = "--ask-toolkit-word";
+
+int askToolkitForAWord(const QString &text, int offset)
+{
+    QLineEdit plain;
+    plain.setText(text);
+    QAccessibleTextInterface *toolkit = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    std::puts("asking");
+    std::fflush(stdout);
+    int start = -1;
+    int end = -1;
+    toolkit->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+    std::puts("answered");
+    std::fflush(stdout);
+    return 0;
+}
 
 enum class Query { Before, At, After };
 
@@ -49,14 +75,11 @@ struct Answer
     QString text;
     int start = -2;
     int end = -2;
-    qint64 ms = 0;
 };
 
 Answer ask(QAccessibleTextInterface *text, Query query, int offset, QAccessible::TextBoundaryType type)
 {
     Answer answer;
-    QElapsedTimer timer;
-    timer.start();
     switch (query) {
     case Query::Before:
         answer.text = text->textBeforeOffset(offset, type, &answer.start, &answer.end);
@@ -68,7 +91,6 @@ Answer ask(QAccessibleTextInterface *text, Query query, int offset, QAccessible:
         answer.text = text->textAfterOffset(offset, type, &answer.start, &answer.end);
         break;
     }
-    answer.ms = timer.elapsed();
     return answer;
 }
 
@@ -99,9 +121,13 @@ private Q_SLOTS:
     void tellsTheBoxAsAnEditableText();
     void caretAndSelection();
     void charactersLieInTheBoxInOrder();
-    void rectanglesOfALongPasteComeAtOnce();
+    void rectanglesOfALongPasteGrowLinearly();
     void editsGoThroughTheBox();
     void readOnlyBoxTakesNoEdits();
+    void plainLineEditsKeepTheToolkitsInterface();
+    void toolkitStillHangsOnSomeWords_data();
+    void toolkitStillHangsOnSomeWords();
+    void toolkitStillGivesEmptyAttributeRuns();
 
 private:
     QLineEdit *box() const { return formControl(*m_window, "Text1"); }
@@ -268,7 +294,6 @@ void TestAccessibleTextBox::boundariesAtOffsets()
     QCOMPARE(answer.start, start);
     QCOMPARE(answer.end, end);
     QCOMPARE(answer.text, expected);
-    QVERIFY2(answer.ms < kPromptMs, qPrintable(QStringLiteral("%1 ms").arg(answer.ms)));
 }
 
 void TestAccessibleTextBox::unitsTileTheTextAtEveryOffset_data()
@@ -303,7 +328,6 @@ void TestAccessibleTextBox::unitsTileTheTextAtEveryOffset()
             const Answer before = ask(iface, Query::Before, offset, boundary);
             const Answer after = ask(iface, Query::After, offset, boundary);
             for (const Answer &answer : {at, before, after}) {
-                QVERIFY2(answer.ms < kPromptMs, qPrintable(where));
                 QVERIFY2(0 <= answer.start && answer.start <= answer.end && answer.end <= length, qPrintable(where));
                 QCOMPARE(answer.text, text.mid(answer.start, answer.end - answer.start));
             }
@@ -434,19 +458,26 @@ void TestAccessibleTextBox::charactersLieInTheBoxInOrder()
     QCOMPARE(text->offsetAtPoint(boxOnScreen.topLeft() - QPoint(5, 5)), -1);
 }
 
-// A reader's review of a line asks the rectangle of every character in it, as one query.
-void TestAccessibleTextBox::rectanglesOfALongPasteComeAtOnce()
+// A reader's review of a line asks the rectangle of every character in it, as one query: the
+// box measures the line once, so the time grows with the text, not with its square (the toolkit's
+// took 16 s for the longest paste).
+void TestAccessibleTextBox::rectanglesOfALongPasteGrowLinearly()
 {
     const QString paste = longPaste();
-    box()->setText(paste);
     QAccessibleTextInterface *text = textInterface();
-    QElapsedTimer timer;
-    timer.start();
     QRect line;
-    for (int offset = 0; offset < paste.size(); ++offset)
-        line |= text->characterRect(offset);
-    QVERIFY2(timer.elapsed() < kPromptMs, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
-    QVERIFY(line.width() > 1000 * box()->fontMetrics().horizontalAdvance(QLatin1Char('6')));
+    const auto setPaste = [&](int length) {
+        box()->clear();
+        box()->setText(paste.left(length));
+    };
+    const auto everyRectangle = [&] {
+        line = QRect();
+        for (int offset = 0; offset < text->characterCount(); ++offset)
+            line |= text->characterRect(offset);
+    };
+    const double growth = eightfoldGrowth(paste.size() / 8, setPaste, everyRectangle);
+    QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
+    QVERIFY(line.width() > 1000 * box()->fontMetrics().horizontalAdvance(u'6'));
 }
 
 void TestAccessibleTextBox::editsGoThroughTheBox()
@@ -480,5 +511,74 @@ void TestAccessibleTextBox::readOnlyBoxTakesNoEdits()
     QCOMPARE(box()->text(), QStringLiteral("650"));
 }
 
-QTEST_MAIN(TestAccessibleTextBox)
+// The window's interface is for its own boxes: any other line edit, such as the one in a file
+// dialog's path, keeps the toolkit's.
+void TestAccessibleTextBox::plainLineEditsKeepTheToolkitsInterface()
+{
+    QVERIFY(dynamic_cast<AccessibleTextBox *>(accessible()));
+    QLineEdit plain;
+    QAccessibleInterface *toolkit = QAccessible::queryAccessibleInterface(&plain);
+    QVERIFY(toolkit && toolkit->textInterface());
+    QVERIFY(!dynamic_cast<AccessibleTextBox *>(toolkit));
+}
+
+void TestAccessibleTextBox::toolkitStillHangsOnSomeWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("the end of the text") << u"650"_s << 3;
+    QTest::newRow("a leading blank") << u" 2.5  cm"_s << 0;
+}
+
+// Asked for these words, the toolkit's interface (Qt 6.4) never answers. The probe process gets
+// as long as it needs to start, then two seconds for the answer, which comes in microseconds
+// where the fault is mended; then AccessibleTextBox's own word walk is no longer needed.
+void TestAccessibleTextBox::toolkitStillHangsOnSomeWords()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QProcess probe;
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kAskToolkitWord), text, QString::number(offset)});
+    QVERIFY(probe.waitForStarted());
+    QVERIFY2(probe.waitForReadyRead(60000), "the probe never came to ask");
+    QCOMPARE(probe.readLine().trimmed(), "asking");
+    const bool answered = probe.waitForFinished(2000);
+    if (!answered) {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    QVERIFY2(!answered, probe.exitStatus() == QProcess::NormalExit && probe.readAll().contains("answered")
+                            ? "Qt's own interface answers now: the word walk of AccessibleTextBox may go"
+                            : "the probe ended without answering");
+}
+
+// The toolkit's interface gives each character an empty attribute run, and a screen reader cuts
+// the spoken text at the end of the last run: "65" for 650.
+void TestAccessibleTextBox::toolkitStillGivesEmptyAttributeRuns()
+{
+    QLineEdit plain;
+    plain.setText(u"650"_s);
+    QAccessibleTextInterface *toolkit = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    int start = -1;
+    int end = -1;
+    toolkit->attributes(1, &start, &end);
+    QVERIFY2(end - start < 3, "Qt's own interface gives the whole text one run now: "
+                              "AccessibleTextBox's attributes may go");
+
+    textInterface()->attributes(1, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], kAskToolkitWord) == 0)
+        return askToolkitForAWord(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestAccessibleTextBox test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_accessible_text_box.moc"

@@ -1,4 +1,4 @@
-// Resident memory of the running process, for the tests that watch it for growth.
+// Resident memory of the running process, for the benchmarks that watch it for growth.
 #pragma once
 
 #include <QtGlobal>
