@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # To build and run the program (the build takes in the tests, whose screen-reader checks and
 # start-up font check use Qt's private headers).
 RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev \
-                fonts-noto-core fonts-dejavu-core qt6-translations-l10n
+                fonts-noto-core fonts-dejavu-core qt6-translations-l10n libqt6svg6
 # To check the desktop integration and make the Debian package.
 TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
 # To fuzz with libFuzzer, and to run the benchmarks.

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void startsWithDefaults();
     void typingAtStartUpReplacesTheDeadLoad();
     void isAFixedDialogWithItsTitle();
+    void isAFrameToScreenReaders();
+    void carriesTheProgramsIcon();
     void tabVisitsTheFocusOrder();
     void enterInATextBoxRunsNothing();
     void enterOnTheFocusedButtonRunsTheDesign_data();
@@ -164,6 +168,29 @@ void TestMainWindow::isAFixedDialogWithItsTitle()
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(control<QPushButton>("Command1")->toolTip(), QString::fromUtf8("اجراء  برنامه   "));
     QVERIFY(!control<QListWidget>("List1")->toolTip().isEmpty());
+}
+
+// AT-SPI calls a plain widget a "filler"; a top-level window is a frame.
+void TestMainWindow::isAFrameToScreenReaders()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), m_window->windowTitle());
+    QCOMPARE(window->parent()->role(), QAccessible::Application);
+}
+
+// Its own icon, not the toolkit's generic one, for the window manager's title bar and switchers.
+void TestMainWindow::carriesTheProgramsIcon()
+{
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the title bar stays without an icon; the executable carries it");
+#endif
+    const QIcon icon = m_window->windowIcon();
+    QVERIFY(!icon.isNull());
+    // The icon's navy face, as the desktop entry's icon has it.
+    const QImage image = icon.pixmap(QSize(64, 64), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(64, 64));
+    QCOMPARE(QColor(image.pixel(32, 6)), QColor(0x00, 0x00, 0x80));
 }
 
 void TestMainWindow::tabVisitsTheFocusOrder()

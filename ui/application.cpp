@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "accessible_text_box.h"
+#include "accessible_window.h"
 #include "caption_label.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
@@ -22,4 +23,5 @@ void setUpApplication()
     addBundledFaces();
     QAccessible::installFactory(accessibleCaption);
     QAccessible::installFactory(accessibleTextBox);
+    QAccessible::installFactory(accessibleWindow);
 }

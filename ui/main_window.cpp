@@ -220,6 +220,7 @@ void Form_def::showEvent(QShowEvent *event)
     if (!m_shownBefore && !event->spontaneous()) {
         m_shownBefore = true;
         PlatformWindow::keepOffTaskBar(this);
+        PlatformWindow::showProgramIcon(this);
     }
     QWidget::showEvent(event);
 }

@@ -17,4 +17,9 @@ void keepOffTaskBar(QWidget *window);
 // window gets its native window if it has none yet. Zero where the platform does not tell.
 QMargins frameMargins(QWidget *window);
 
+// Hands the top-level window the program's own icon where the desktop shows a window's icon
+// (the window manager's title bar and task switchers on Linux). On Windows the title bar of the
+// fixed dialog frame stays without one.
+void showProgramIcon(QWidget *window);
+
 } // namespace PlatformWindow

@@ -38,3 +38,8 @@ QMargins PlatformWindow::frameMargins(QWidget *window)
     window->winId();
     return window->windowHandle()->frameMargins();
 }
+
+// The executable carries the icon for the shell; the title bar shows none.
+void PlatformWindow::showProgramIcon(QWidget *)
+{
+}

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -124,4 +125,11 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM,
                         32, 1, &skipTaskBar);
     xcb_flush(connection);
+}
+
+// The same picture as the desktop entry's icon; Qt hands every window manager it in the sizes it
+// asks for, from the scalable original.
+void PlatformWindow::showProgramIcon(QWidget *window)
+{
+    window->setWindowIcon(QIcon(QStringLiteral(":/icons/" BEAM_DEFLECTION_APP_ID ".svg")));
 }
