@@ -8,7 +8,6 @@
 #include "accessible_text_box.h"
 
 #include "caption_label.h"
-#include "text_box.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -57,14 +56,6 @@ int clampedOffset(int offset, int length)
 AccessibleTextBox::AccessibleTextBox(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
-}
-
-QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TextBox"))
-        if (auto *box = qobject_cast<TextBox *>(object))
-            return new AccessibleTextBox(box);
-    return nullptr;
 }
 
 QLineEdit *AccessibleTextBox::box() const

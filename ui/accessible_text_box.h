@@ -7,8 +7,6 @@
 #include <QFont>
 
 class QLineEdit;
-class QObject;
-class QString;
 
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
@@ -81,8 +79,3 @@ private:
     mutable QRectF m_caret;
     mutable qreal m_textOrigin = 0;
 };
-
-// The accessibility factory that gives each TextBox this interface, and nothing else. Installed
-// by the application's set-up, before the first box is made: Qt keeps the interface it handed
-// out first for each widget.
-QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object);

@@ -2,11 +2,11 @@
 // than on first use by whichever control happens to be made first.
 #include "application.h"
 
-#include "accessible_text_box.h"
 #include "accessible_window.h"
 #include "caption_label.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
+#include "text_box.h"
 #include "toolkit_translation.h"
 
 #include <QAccessible>
@@ -21,7 +21,7 @@ void setUpApplication()
     // The window is a fixed design: it looks the same whatever style the desktop picks.
     QApplication::setStyle(new FixedStyle);
     addBundledFaces();
-    QAccessible::installFactory(accessibleCaption);
-    QAccessible::installFactory(accessibleTextBox);
+    QAccessible::installFactory(CaptionLabel::accessibleInterface);
+    QAccessible::installFactory(TextBox::accessibleInterface);
     QAccessible::installFactory(accessibleWindow);
 }

@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-QAccessibleInterface *accessibleCaption(const QString &className, QObject *object)
+QAccessibleInterface *CaptionLabel::accessibleInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("CaptionLabel"))
         if (auto *caption = qobject_cast<CaptionLabel *>(object))

@@ -20,6 +20,10 @@ public:
     QWidget *buddy() const { return m_buddy; }
     void setBuddy(QWidget *buddy) { m_buddy = buddy; }
 
+    // The accessibility factory that makes each caption static text and the label of its
+    // buddy. Installed by the application's set-up.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -28,7 +32,3 @@ private:
     Qt::Alignment m_alignment;
     QPointer<QWidget> m_buddy;
 };
-
-// The accessibility factory that makes each CaptionLabel static text and the label of its
-// buddy. Installed by the application's set-up.
-QAccessibleInterface *accessibleCaption(const QString &className, QObject *object);

@@ -6,6 +6,8 @@
 // alone, as the text is clipped to it.
 #include "text_box.h"
 
+#include "accessible_text_box.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -18,6 +20,14 @@ TextBox::TextBox(QWidget *parent)
     setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, &TextBox::keepTextOnItsBaseline);
     keepTextOnItsBaseline();
+}
+
+QAccessibleInterface *TextBox::accessibleInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TextBox"))
+        if (auto *box = qobject_cast<TextBox *>(object))
+            return new AccessibleTextBox(box);
+    return nullptr;
 }
 
 void TextBox::keepTextOnItsBaseline()

@@ -6,12 +6,19 @@
 
 #include <QLineEdit>
 
+class QAccessibleInterface;
+
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit TextBox(QWidget *parent = nullptr);
+
+    // The accessibility factory that gives each TextBox, and no other line edit, the window's
+    // own text interface. Installed by the application's set-up before the first box is made:
+    // Qt keeps the interface it handed out first for each widget.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 private:
     void keepTextOnItsBaseline();
