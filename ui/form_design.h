@@ -1,8 +1,8 @@
 // Form_def's design as data: every control with its place in twips, its colours, face, size,
 // alignment, caption and meaning, the caption that labels it and the heading of its frame; the
 // rows of the support list, the focus order, the defaults, the title and the tooltips; the
-// design's size. The window is built from these tables, and so is anything else that shows the
-// same design. Plain data: QtCore alone.
+// client area's size and colour. The window is built from these tables, and so is anything
+// else that shows the same design. Plain data: QtCore alone.
 #pragma once
 
 #include "design_units.h"
@@ -56,9 +56,10 @@ struct ControlSpec
 // The credit strip's caption: the program's name and version.
 inline constexpr char kVersionCaption[] = "Beam Deflection " BEAM_DEFLECTION_VERSION;
 
-// The design's client area, in twips.
+// The design's client area, in twips, and its colour.
 constexpr int kWidth = 13395;
 constexpr int kHeight = 9720;
+constexpr DesignColor kBackground = kNavy;
 
 constexpr Layer B = Layer::Base;
 constexpr Layer S = Layer::SeamLabel;

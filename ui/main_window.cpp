@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <vector>
 
-
 using namespace FormDesign;
 
 namespace {
@@ -81,7 +80,7 @@ Form_def::Form_def(QWidget *parent)
     m_zoom = DesignZoom::toFit(designed, frame, available.size());
     setFixedSize(m_zoom.map(QRect(QPoint(), designed)).size());
     QPalette background = classicPalette();
-    background.setColor(QPalette::Window, designColor(kNavy));
+    background.setColor(QPalette::Window, designColor(kBackground));
     setPalette(background);
     setAutoFillBackground(true);
 
