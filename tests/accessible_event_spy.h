@@ -1,7 +1,8 @@
 // Hears what a screen reader would be told while it lives: every accessibility event, with the
-// name and the text of its control as they were when the event was sent. Widgets send no events
-// until a screen reader turns accessibility on, which on the offscreen platform nothing does; the
-// spy turns it on through the platform's accessibility, as the AT-SPI bridge does when Orca starts.
+// name, role, description and text of its control (or of the control's child it is about) as
+// they were when the event was sent. Widgets send no events until a screen reader turns
+// accessibility on, which on the offscreen platform nothing does; the spy turns it on through the
+// platform's accessibility, as the AT-SPI bridge does when Orca starts.
 #pragma once
 
 #include <QAccessible>
@@ -19,6 +20,9 @@ public:
         QObject *object;
         QString name;
         QString text;
+        int child = -1; // the child of the object the event is about, if any
+        QAccessible::Role role = QAccessible::NoRole;
+        QString description;
     };
 
     AccessibleEventSpy()
@@ -55,9 +59,11 @@ private:
 
     static void hear(QAccessibleEvent *event)
     {
-        Told told{event->type(), event->object(), {}, {}};
+        Told told{event->type(), event->object(), {}, {}, event->child(), QAccessible::NoRole, {}};
         if (QAccessibleInterface *accessible = event->accessibleInterface()) {
             told.name = accessible->text(QAccessible::Name);
+            told.role = accessible->role();
+            told.description = accessible->text(QAccessible::Description);
             if (QAccessibleTextInterface *text = accessible->textInterface())
                 told.text = text->text(0, text->characterCount());
         }

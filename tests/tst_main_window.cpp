@@ -545,7 +545,8 @@ void TestMainWindow::screenReaderNamesEveryBox_data()
     row("Text9", "بار زنده، خيز ايجاد شده در تير در اثر بارهاي وارده", "Deflection under live load (cm)",
         "Label6(2)");
     row("Text10", "خيز مجاز باتوجه به مسايل اجرايي", "Practical deflection limit (cm)", "Label6(4)");
-    row("List1", "انتخاب شرايط تکيه گاهي تير", "Support condition", "");
+    // At start no row is selected, and the list says so.
+    row("List1", "انتخاب شرايط تکيه گاهي تير", "Support condition, none selected", "Label7");
     row("Command1", "Design", "Run the program", "");
 }
 
@@ -604,7 +605,7 @@ void TestMainWindow::screenReaderReadsEveryCaption_data()
         "Text4");
     row("Label3(2)", "طول دهانه تير L (m ) =", "Span length of the beam, L (m)", "Text5");
     row("Label17(0)", "Compute beam Deflection محاسبه خيز تير", "Compute beam deflection", "");
-    row("Label7", "انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions", "");
+    row("Label7", "انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions", "List1");
     row("Label10(0)", "خيز ايجاد شده در تير در اثر بارهاي وارده", "Deflection produced in the beam by the applied loads",
         "");
     row("Label6(1)", "بار مرده و زنده", "Dead and live load", "Text6");
@@ -634,7 +635,7 @@ void TestMainWindow::screenReaderReadsEveryCaption()
         QVERIFY(labelled.isEmpty());
     } else {
         QCOMPARE(labelled.size(), 1);
-        QCOMPARE(labelled.first().first, QAccessible::queryAccessibleInterface(control(qPrintable(box))));
+        QCOMPARE(labelled.first().first, QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(box))));
     }
 }
 

@@ -91,12 +91,8 @@ QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 AccessibleTextBox::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && box()->parentWidget()) {
-        const auto captions = box()->parentWidget()->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly);
-        for (CaptionLabel *caption : captions)
-            if (caption->buddy() == box())
-                related.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
-    }
+    if (match & QAccessible::Label)
+        related += captionRelations(box());
     return related;
 }
 

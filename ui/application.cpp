@@ -6,6 +6,8 @@
 #include "caption_label.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
+#include "result_announcement.h"
+#include "support_list.h"
 #include "text_box.h"
 #include "toolkit_translation.h"
 
@@ -24,4 +26,6 @@ void setUpApplication()
     QAccessible::installFactory(CaptionLabel::accessibleInterface);
     QAccessible::installFactory(TextBox::accessibleInterface);
     QAccessible::installFactory(accessibleWindow);
+    QAccessible::installFactory(SupportList::accessibleInterface);
+    QAccessible::installFactory(ResultAnnouncer::accessibleInterface);
 }

@@ -53,3 +53,15 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     drawCaption(painter, rect(), m_text, m_alignment);
 }
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>> captionRelations(const QWidget *control)
+{
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> related;
+    if (QWidget *parent = control->parentWidget()) {
+        const auto captions = parent->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly);
+        for (CaptionLabel *caption : captions)
+            if (caption->buddy() == control)
+                related.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
+    }
+    return related;
+}

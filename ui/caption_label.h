@@ -3,10 +3,11 @@
 // To a screen reader it is static text, and the label of the control beside it (its buddy).
 #pragma once
 
+#include <QAccessible>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
-
-class QAccessibleInterface;
 
 class CaptionLabel : public QWidget
 {
@@ -32,3 +33,6 @@ private:
     Qt::Alignment m_alignment;
     QPointer<QWidget> m_buddy;
 };
+
+// The captions beside a control that name it (their buddy is the control), as its labels.
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>> captionRelations(const QWidget *control);

@@ -4,6 +4,7 @@
 
 #include "beam_sketch.h"
 #include "caption_label.h"
+#include "design_button.h"
 #include "classic_palette.h"
 #include "design_fonts.h"
 #include "design_zoom.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -136,16 +136,9 @@ void Form_def::createControls()
             break;
         }
         case ControlKind::Button:
-            m_designButton = new QPushButton(caption, this);
-            m_designButton->setAutoDefault(false);
+            m_designButton = new DesignButton(caption, this);
             m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
             connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
-            // Not a default button, so Enter in a text box runs nothing; Enter on the button
-            // itself presses it, as keyboard and screen-reader users expect of any button.
-            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-                auto *press = new QShortcut(key, m_designButton, nullptr, nullptr, Qt::WidgetShortcut);
-                connect(press, &QShortcut::activated, m_designButton, &QPushButton::click);
-            }
             widget = m_designButton;
             break;
         }
@@ -170,7 +163,7 @@ void Form_def::createControls()
     }
 
     // Each control is named by the shown text of its caption, and where the same caption stands
-    // in two frames, by its frame's heading after it; a text box and its caption are tied both
+    // in two frames, by its frame's heading after it; a control and its caption are tied both
     // ways, as label and labelled.
     const auto caption = [this](const char *name) {
         return findChild<CaptionLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -184,9 +177,10 @@ void Form_def::createControls()
         if (spec.heading)
             name += QStringLiteral("، ") + caption(spec.heading)->accessibleName();
         control->setAccessibleName(name);
-        if (spec.kind == ControlKind::TextBox)
-            label->setBuddy(control);
+        label->setBuddy(control);
     }
+
+    m_announcer = new ResultAnnouncer(this);
 
     std::stable_sort(stacking.begin(), stacking.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -234,6 +228,26 @@ void Form_def::setOutputText(OutputField field, const QString &text)
     TextBox *box = m_textBoxes[std::size_t(field)];
     box->setText(text);
     box->setCursorPosition(0);
+
+    QString *written = nullptr;
+    switch (field) {
+    case OutputField::Text6:
+        written = &m_written.total;
+        break;
+    case OutputField::Text7:
+        written = &m_written.permittedTotal;
+        break;
+    case OutputField::Text8:
+        written = &m_written.permittedLive;
+        break;
+    case OutputField::Text9:
+        written = &m_written.live;
+        break;
+    case OutputField::Text10:
+        written = &m_written.practical;
+        break;
+    }
+    *written = text;
 }
 
 qint16 Form_def::listIndex() const
@@ -244,8 +258,10 @@ qint16 Form_def::listIndex() const
 
 void Form_def::Command1_Click()
 {
+    m_written = {};
     try {
         runDesignCommand(*this);
+        m_announcer->announce(resultAnnouncement(m_written));
     } catch (const InputError &error) {
         const ErrorSentence sentence =
             error.kind() == ErrorKind::Overflow ? ErrorSentence::TooLarge : ErrorSentence::NotANumber;

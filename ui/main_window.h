@@ -5,6 +5,7 @@
 
 #include "design_command.h"
 #include "design_zoom.h"
+#include "result_announcement.h"
 
 #include <QWidget>
 
@@ -38,6 +39,8 @@ private:
     std::array<TextBox *, 11> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
+    ResultAnnouncer *m_announcer = nullptr;
+    DesignResults m_written; // by the Design running
     bool m_shownBefore = false;
     DesignZoom m_zoom;
 };

@@ -2,6 +2,8 @@
 // scroll or a movement key never leaves a row shown that is not the one selected.
 #include "support_list.h"
 
+#include "accessible_support_list.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -21,6 +23,14 @@ bool isMovementKey(int key)
 
 } // namespace
 
+QAccessibleInterface *SupportList::accessibleInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SupportList"))
+        if (auto *list = qobject_cast<SupportList *>(object))
+            return new AccessibleSupportList(list);
+    return nullptr;
+}
+
 SupportList::SupportList(QWidget *parent)
     : QListWidget(parent)
 {
@@ -29,6 +39,22 @@ SupportList::SupportList(QWidget *parent)
     // Nothing but the user moves the list once it is built: the start-up state, no row
     // selected, stays until the user touches the list.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &SupportList::selectRowShown);
+}
+
+// The toolkit tells of the list itself taking the focus once this returns; its row comes after.
+void SupportList::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this, [this] { AccessibleSupportList::tellFocusedRow(this); }, Qt::QueuedConnection);
+}
+
+// QListView's own handler tells a screen reader of the new current row as the focus, even while
+// the focus is elsewhere (a wheel turned over the list); here only while the list has it.
+void SupportList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    AccessibleSupportList::tellFocusedRow(this);
 }
 
 // At the first row Up, Home and PageUp move nowhere, and the view then leaves the

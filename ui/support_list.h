@@ -1,10 +1,13 @@
 // List1, the support-condition list. It is one row high, so the row it shows is the row the
 // design uses: moving it to another row, by the wheel, the scroll bar or the keyboard, picks
 // that row. Its selection is otherwise changed only by the user picking a row, and never
-// cleared, since ListIndex reports the row last picked.
+// cleared, since ListIndex reports the row last picked. A screen reader hears the selected
+// row whenever the list takes the focus or moves to another row.
 #pragma once
 
 #include <QListWidget>
+
+class QAccessibleInterface;
 
 class SupportList : public QListWidget
 {
@@ -13,7 +16,13 @@ class SupportList : public QListWidget
 public:
     explicit SupportList(QWidget *parent = nullptr);
 
+    // The accessibility factory that gives the list its own interface (AccessibleSupportList).
+    // Installed by the application's set-up before the list is made.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
