@@ -6,6 +6,9 @@
 #include "design_command.h"
 #include "numbers.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -18,13 +21,14 @@ namespace {
 
 const QString kTexts[] = {QStringLiteral("650"), QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("3000"),
                           QStringLiteral("5.25")};
+const std::u16string kDesignTexts[] = {u"650", u"200", u"20", u"3000", u"5.25"};
 
 void BM_readDesignValue(benchmark::State &state)
 {
-    const QLocale locale = QLocale::c();
+    const LocaleSymbols symbols; // the C locale's
     for (auto _ : state) {
-        for (const QString &text : kTexts)
-            benchmark::DoNotOptimize(readDesignValue(text, locale));
+        for (const std::u16string &text : kDesignTexts)
+            benchmark::DoNotOptimize(readDesignValue(text, symbols));
     }
 }
 BENCHMARK(BM_readDesignValue);
@@ -82,19 +86,19 @@ BENCHMARK(BM_unwatchedFormula);
 class MemoryForm : public FormFields
 {
 public:
-    QString inputText(InputField field) const override { return kTexts[int(field) - 1]; }
-    void setOutputText(OutputField field, const QString &text) override { outputs[int(field) - 6] = text; }
-    qint16 listIndex() const override { return 0; }
+    std::u16string inputText(InputField field) const override { return kDesignTexts[int(field) - 1]; }
+    void setOutputText(OutputField field, const std::u16string &text) override { outputs[int(field) - 6] = text; }
+    std::int16_t listIndex() const override { return 0; }
 
-    QString outputs[5];
+    std::u16string outputs[5];
 };
 
 void BM_designCommand(benchmark::State &state)
 {
-    QLocale::setDefault(QLocale::c());
+    const LocaleSymbols symbols; // the C locale's
     MemoryForm form;
     for (auto _ : state) {
-        runDesignCommand(form);
+        benchmark::DoNotOptimize(runDesignCommand(form, symbols));
         benchmark::DoNotOptimize(form.outputs);
     }
 }

@@ -9,18 +9,17 @@
 
 namespace {
 
-// Stored precisions are part of the result: single-precision constants widen exactly.
+// Stored precisions are part of the result: single-precision constants widen exactly. The
+// constants of each support condition are in its row of kSupportConditions.
 constexpr float kCentimetresPerMetre = 100;
-constexpr float kSimpleSpanCoefficient = 5;
 constexpr double kSpanExponent = 4;
-constexpr double kEIFactorSpan = 806400000;      // 384 × E, E = 2.1 × 10⁶ kg/cm² (steel)
-constexpr double kEIFactorCantilever = 16800000; // 8 × E
 constexpr float kTotalLimitDivisor = 240;
 constexpr float kLiveLimitDivisor = 360;
 
 // Watches invalid operation, division by zero and overflow the way the hardware's sticky
 // flags would, but by looking at operands and results: GCC does not honour FENV_ACCESS and
 // may move or fold arithmetic across fetestexcept, while these tests cannot be reordered.
+// A division whose divisor comes from one box blames that box when the divisor is 0.
 class ExceptionWatch
 {
 public:
@@ -44,13 +43,15 @@ public:
         return product;
     }
 
-    double divide(double a, double b)
+    double divide(double a, double b, std::optional<InputField> divisorField = std::nullopt)
     {
         const double quotient = a / b;
-        if ((a == 0 && b == 0) || (std::isinf(a) && std::isinf(b)))
+        if (a == 0 && b == 0)
+            raise(ErrorKind::InvalidOperation, divisorField);
+        else if (std::isinf(a) && std::isinf(b))
             raise(ErrorKind::InvalidOperation);
         else if (b == 0 && std::isfinite(a))
-            raise(ErrorKind::DivisionByZero);
+            raise(ErrorKind::DivisionByZero, divisorField);
         else if (overflowed(a, b, quotient))
             raise(ErrorKind::Overflow);
         return quotient;
@@ -76,12 +77,8 @@ public:
         return narrowed;
     }
 
-    // Stops the computation with the first condition raised since the last test.
-    void test() const
-    {
-        if (m_raised)
-            throw CalculationError(*m_raised);
-    }
+    // The first condition raised since the computation began, if any.
+    const std::optional<CalculationError> &raised() const { return m_raised; }
 
 private:
     static bool overflowed(double a, double b, double result)
@@ -89,60 +86,65 @@ private:
         return std::isfinite(a) && std::isfinite(b) && std::isinf(result);
     }
 
-    void raise(ErrorKind kind)
+    void raise(ErrorKind kind, std::optional<InputField> zeroField = std::nullopt)
     {
         if (!m_raised)
-            m_raised = kind;
+            m_raised = CalculationError{kind, zeroField ? ErrorReason::MustNotBeZero : ErrorReason::CannotCompute, zeroField};
     }
 
-    std::optional<ErrorKind> m_raised;
+    std::optional<CalculationError> m_raised;
 };
-
-double eiFactor(SupportCondition support)
-{
-    return support == SupportCondition::Cantilever ? kEIFactorCantilever : kEIFactorSpan;
-}
 
 // P × w / (I × K) for one load term; loadPerMetre adds up the term in kg/m.
 template<typename LoadPerMetre>
-double maximumDeflection(const DesignInput &input, SupportCondition support, LoadPerMetre loadPerMetre)
+Checked<double> maximumDeflection(const DesignInput &input, SupportCondition support, LoadPerMetre loadPerMetre)
 {
+    const SupportConditionRow &row = supportConditionRow(support);
     ExceptionWatch watch;
     const double spanCm = watch.multiply(input.span, kCentimetresPerMetre);
-    watch.test();
+    if (watch.raised())
+        return *watch.raised();
     const double spanPower = watch.power(spanCm, kSpanExponent);
-    double load = watch.divide(loadPerMetre(watch), kCentimetresPerMetre);
-    if (support == SupportCondition::Simple)
-        load = watch.multiply(load, kSimpleSpanCoefficient);
-    watch.test();
+    const double load = watch.multiply(watch.divide(loadPerMetre(watch), kCentimetresPerMetre), row.loadCoefficient);
+    if (watch.raised())
+        return *watch.raised();
     const double numerator = watch.multiply(spanPower, load);
-    const double stiffness = watch.multiply(input.inertia, eiFactor(support));
-    const double deflection = watch.divide(numerator, stiffness);
-    watch.test();
+    const double stiffness = watch.multiply(input.inertia, row.eiFactor);
+    const double deflection = watch.divide(numerator, stiffness, InputField::Text4);
+    if (watch.raised())
+        return *watch.raised();
     return deflection;
 }
 
-float permittedDeflection(float span, float limitDivisor)
+Checked<float> permittedDeflection(float span, float limitDivisor)
 {
     ExceptionWatch watch;
     const double spanCm = watch.multiply(span, kCentimetresPerMetre);
     const float permitted = watch.narrow(watch.divide(spanCm, limitDivisor));
-    watch.test();
+    if (watch.raised())
+        return *watch.raised();
     return permitted;
 }
 
 } // namespace
 
-DeflectionResult computeDeflection(const DesignInput &input, SupportCondition support)
+Checked<DeflectionResult> computeDeflection(const DesignInput &input, SupportCondition support)
 {
-    DeflectionResult result;
-    result.totalDeflection = maximumDeflection(input, support, [&input](ExceptionWatch &watch) {
+    const Checked<double> total = maximumDeflection(input, support, [&input](ExceptionWatch &watch) {
         return watch.add(watch.add(input.beamWeight, input.deadLoad), input.liveLoad);
     });
-    result.liveDeflection = maximumDeflection(input, support, [&input](ExceptionWatch &) {
+    if (!total)
+        return total.error();
+    const Checked<double> live = maximumDeflection(input, support, [&input](ExceptionWatch &) {
         return double(input.liveLoad);
     });
-    result.permittedTotal = permittedDeflection(input.span, kTotalLimitDivisor);
-    result.permittedLive = permittedDeflection(input.span, kLiveLimitDivisor);
-    return result;
+    if (!live)
+        return live.error();
+    const Checked<float> permittedTotal = permittedDeflection(input.span, kTotalLimitDivisor);
+    if (!permittedTotal)
+        return permittedTotal.error();
+    const Checked<float> permittedLive = permittedDeflection(input.span, kLiveLimitDivisor);
+    if (!permittedLive)
+        return permittedLive.error();
+    return DeflectionResult{*total, *live, *permittedTotal, *permittedLive};
 }

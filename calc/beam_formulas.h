@@ -1,9 +1,13 @@
 // The deflection formulas: maximum deflection of a beam of constant section under a uniformly
-// distributed load, for the three support conditions, and the permitted deflections. Loads
-// come in kg/m, the span in m and the moment of inertia in cm⁴; every result is in cm.
+// distributed load, for each support condition, and the permitted deflections. Loads come in
+// kg/m, the span in m and the moment of inertia in cm⁴; every result is in cm.
 #pragma once
 
-// The typed design values, held in single precision as they were read.
+#include "calculation_error.h"
+#include "support_conditions.h"
+
+// The typed design values, held in single precision as they were read, in the order of their
+// boxes Text1 to Text5.
 struct DesignInput
 {
     float deadLoad = 0;   // kg/m
@@ -11,13 +15,6 @@ struct DesignInput
     float beamWeight = 0; // kg/m
     float inertia = 0;    // cm⁴
     float span = 0;       // m
-};
-
-enum class SupportCondition {
-    Simple,
-    Fixed,
-    Cantilever,
-    None,
 };
 
 struct DeflectionResult
@@ -28,6 +25,7 @@ struct DeflectionResult
     float permittedLive = 0;    // span / 360, cm
 };
 
-// Throws CalculationError (DivisionByZero, InvalidOperation or Overflow) where the
-// arithmetic raises one of those floating-point exceptions. Not to be called with None.
-DeflectionResult computeDeflection(const DesignInput &input, SupportCondition support);
+// Fails with DivisionByZero, InvalidOperation or Overflow where the arithmetic raises one of
+// those floating-point exceptions, naming the box whose value made it fail where one did.
+// Not to be called with None.
+Checked<DeflectionResult> computeDeflection(const DesignInput &input, SupportCondition support);

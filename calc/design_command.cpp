@@ -2,61 +2,78 @@
 #include "design_command.h"
 
 #include "beam_formulas.h"
+#include "numbers.h"
+#include "support_conditions.h"
 
 namespace {
 
-float readField(const FormFields &form, InputField field)
+// The boxes of a window that is not there: texts given, texts taken.
+class TextForm : public FormFields
 {
-    try {
-        return readDesignValue(form.inputText(field));
-    } catch (const CalculationError &error) {
-        throw InputError(error.kind(), field);
+public:
+    explicit TextForm(const DesignTexts &texts)
+        : m_texts(texts)
+    {
     }
-}
 
-SupportCondition supportFromListIndex(qint16 listIndex)
-{
-    switch (listIndex) {
-    case 0:
-        return SupportCondition::Simple;
-    case 1:
-        return SupportCondition::Fixed;
-    case 2:
-        return SupportCondition::Cantilever;
-    default:
-        return SupportCondition::None;
+    std::u16string inputText(InputField field) const override
+    {
+        return m_texts.inputs[std::size_t(int(field) - int(InputField::Text1))];
     }
-}
+    void setOutputText(OutputField field, const std::u16string &text) override
+    {
+        outputs.texts[std::size_t(int(field) - int(OutputField::Text6))] = text;
+    }
+    std::int16_t listIndex() const override { return m_texts.listIndex; }
+
+    DesignOutputs outputs;
+
+private:
+    const DesignTexts &m_texts;
+};
 
 } // namespace
 
-InputError::InputError(ErrorKind kind, InputField field)
-    : CalculationError(kind)
-    , m_field(field)
+std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleSymbols &symbols)
 {
-}
-
-void runDesignCommand(FormFields &form)
-{
+    // By InputField, Text1 to Text5.
     DesignInput input;
-    input.deadLoad = readField(form, InputField::Text1);
-    input.liveLoad = readField(form, InputField::Text2);
-    input.beamWeight = readField(form, InputField::Text3);
-    input.inertia = readField(form, InputField::Text4);
-    input.span = readField(form, InputField::Text5);
+    float *const fields[] = {&input.deadLoad, &input.liveLoad, &input.beamWeight, &input.inertia, &input.span};
+    static_assert(std::size(fields) == kInputFieldCount);
+    for (int box = 0; box < kInputFieldCount; ++box) {
+        const InputField field = InputField(int(InputField::Text1) + box);
+        const Checked<float> value = readDesignValue(form.inputText(field), symbols);
+        if (!value) {
+            CalculationError error = value.error();
+            error.field = field;
+            return error;
+        }
+        *fields[box] = *value;
+    }
 
     const SupportCondition support = supportFromListIndex(form.listIndex());
     if (support != SupportCondition::None) {
-        const DeflectionResult result = computeDeflection(input, support);
-        const double total = roundToHundredths(result.totalDeflection);
-        const double live = roundToHundredths(result.liveDeflection);
-        const float permittedTotal = roundToHundredths(result.permittedTotal);
-        const float permittedLive = roundToHundredths(result.permittedLive);
+        const Checked<DeflectionResult> result = computeDeflection(input, support);
+        if (!result)
+            return result.error();
+        const double total = roundToHundredths(result->totalDeflection);
+        const double live = roundToHundredths(result->liveDeflection);
+        const float permittedTotal = roundToHundredths(result->permittedTotal);
+        const float permittedLive = roundToHundredths(result->permittedLive);
 
-        form.setOutputText(OutputField::Text6, resultText(total));
-        form.setOutputText(OutputField::Text7, resultText(permittedTotal));
-        form.setOutputText(OutputField::Text9, resultText(live));
-        form.setOutputText(OutputField::Text8, resultText(permittedLive));
+        form.setOutputText(OutputField::Text6, resultText(total, symbols));
+        form.setOutputText(OutputField::Text7, resultText(permittedTotal, symbols));
+        form.setOutputText(OutputField::Text9, resultText(live, symbols));
+        form.setOutputText(OutputField::Text8, resultText(permittedLive, symbols));
     }
     form.setOutputText(OutputField::Text10, practicalLimitText());
+    return std::nullopt;
+}
+
+Checked<DesignOutputs> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols)
+{
+    TextForm form(texts);
+    if (const std::optional<CalculationError> error = runDesignCommand(form, symbols))
+        return *error;
+    return form.outputs;
 }

@@ -2,36 +2,48 @@
 // the support selection through FormFields, computes, and writes the result texts back.
 #pragma once
 
-#include "numbers.h"
+#include "calculation_error.h"
+#include "locale_symbols.h"
 
-#include <QString>
-#include <QtGlobal>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
-enum class InputField { Text1 = 1, Text2, Text3, Text4, Text5 };
 enum class OutputField { Text6 = 6, Text7, Text8, Text9, Text10 };
+inline constexpr int kOutputFieldCount = 5;
 
 // The window as the design command sees it.
 class FormFields
 {
 public:
     virtual ~FormFields() = default;
-    virtual QString inputText(InputField field) const = 0;
-    virtual void setOutputText(OutputField field, const QString &text) = 0;
+    virtual std::u16string inputText(InputField field) const = 0;
+    virtual void setOutputText(OutputField field, const std::u16string &text) = 0;
     // The selected row of List1, -1 while no row is selected.
-    virtual qint16 listIndex() const = 0;
+    virtual std::int16_t listIndex() const = 0;
 };
 
-// A design text that could not be read as a number; field() is the box it came from.
-class InputError : public CalculationError
+// Reads and computes everything before it writes anything: on an error no output box has been
+// written. The first box in the order Text1 to Text5 that cannot be read is the one reported.
+[[nodiscard]] std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleSymbols &symbols);
+
+// The same command for a caller without a window of its own (the web page): the texts of Text1
+// to Text5 and the row of List1 in; the texts written into Text6 to Text10 out, or the error.
+struct DesignTexts
 {
-public:
-    InputError(ErrorKind kind, InputField field);
-    InputField field() const { return m_field; }
-
-private:
-    InputField m_field;
+    std::array<std::u16string, kInputFieldCount> inputs; // Text1 to Text5
+    std::int16_t listIndex = -1;
 };
 
-// Throws InputError for an unreadable design text and CalculationError for an arithmetic
-// error; in both cases before any output box is written.
-void runDesignCommand(FormFields &form);
+struct DesignOutputs
+{
+    std::array<std::optional<std::u16string>, kOutputFieldCount> texts; // Text6 to Text10; none: unchanged
+
+    const std::optional<std::u16string> &operator[](OutputField field) const
+    {
+        return texts[std::size_t(int(field) - int(OutputField::Text6))];
+    }
+};
+
+Checked<DesignOutputs> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols);

@@ -1,58 +1,79 @@
 // Locale-aware reading and writing of design numbers. The arithmetic of the conversions is
-// done by <charconv>, which is exact and independent of the C library's locale (Qt sets that
-// from the environment at start-up); this file only maps the locale's symbols and digits to
-// and from the plain ASCII form.
+// exact and independent of the C library's locale (decimal_conversion); this file only maps the
+// locale's symbols and digits to and from the plain ASCII form.
 #include "numbers.h"
 
+#include "decimal_conversion.h"
+
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <string>
 
 namespace {
 
-constexpr char16_t kArabicDecimal = u'\u066B'; // ٫, the momayyez
+constexpr char16_t kMomayyez = u'\u066B'; // ٫, the Arabic decimal separator
 
-// The symbols a locale uses for numbers. Digits other than the locale's own are accepted on
-// input too: Persian and Arabic-Indic digits come from the keyboards our users type with.
+// The symbols that are read as a number's parts. Digits other than the locale's own are
+// accepted too: Persian and Arabic-Indic digits come from the keyboards our users type with.
 // So are their decimal keys: a Persian keyboard types "٫" on Shift+3 but "." on its keypad,
-// and the system's own Persian locale writes ".", so where the locale writes "٫" a "." is
-// read as the decimal separator too, and "٫" is one in every locale.
-struct NumberSymbols
+// and the system's own Persian locale may write "." or, on Windows, "/". So "٫" is a decimal
+// separator in every locale, and "." wherever the locale's own is neither "." nor "," and "."
+// does not group digits.
+struct ReadingSymbols
 {
-    explicit NumberSymbols(const QLocale &locale)
-        : decimal(locale.decimalPoint())
-        , group(locale.groupSeparator())
-        , minus(locale.negativeSign())
-        , plus(locale.positiveSign())
-        , zero(QStringView(locale.zeroDigit()).toUcs4().value(0, U'0'))
+    explicit ReadingSymbols(const LocaleSymbols &locale)
+        : decimal(locale.decimal)
+        , group(locale.group)
+        , minus(locale.minus)
+        , plus(locale.plus)
+        , zero(locale.zero)
     {
-        if (decimal == QChar(kArabicDecimal))
-            otherDecimal = QStringLiteral(".");
-        else
-            otherDecimal = QChar(kArabicDecimal);
-        if (group == otherDecimal)
+        if (decimal != std::u16string_view(&kMomayyez, 1))
+            otherDecimals[0] = std::u16string(1, kMomayyez);
+        if (decimal != u"." && decimal != u"," && group != u".")
+            otherDecimals[1] = std::u16string(1, u'.');
+        if (std::find(otherDecimals.begin(), otherDecimals.end(), group) != otherDecimals.end())
             group.clear();
     }
 
-    QString decimal;
-    QString otherDecimal; // read as a decimal separator too, never written
-    QString group;
-    QString minus;
-    QString plus;
+    std::u16string decimal;
+    std::array<std::u16string, 2> otherDecimals; // read as the decimal separator too, never written
+    std::u16string group;
+    std::u16string minus;
+    std::u16string plus;
     char32_t zero;
 };
 
 constexpr std::array<char32_t, 3> kAlwaysAcceptedZeros = {U'0', U'\u06F0', U'\u0660'};
 
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Unicode white space: the blanks a text may have around its number.
+bool isBlank(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
+           || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+           || c == 0x3000;
+}
+
+std::u16string_view trimmed(std::u16string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Reads a number of the grammar
 //   [sign] digits [group digits]... [decimal [digits]] [(E|e) [sign] digits]
-// from a text with its surrounding blanks already removed, and produces its ASCII form.
+// from a text with its surrounding blanks already removed, and produces the ASCII form of its
+// magnitude.
 class NumberScanner
 {
 public:
-    NumberScanner(QStringView text, const NumberSymbols &symbols)
+    NumberScanner(std::u16string_view text, const ReadingSymbols &symbols)
         : m_text(text)
         , m_symbols(symbols)
     {
@@ -63,19 +84,16 @@ public:
         m_negative = takeSign();
         if (!takeIntegerPart())
             return false;
-        if (take(m_symbols.decimal) || take(m_symbols.otherDecimal)) {
+        if (takeDecimalSeparator()) {
             m_ascii += '.';
             m_fractionDigits = takeDigits();
         }
         if (m_integerDigits == 0 && m_fractionDigits == 0)
             return false;
         if (takeAnyOf(u"eE")) {
-            const bool negativeExponent = takeSign();
-            m_ascii += negativeExponent ? "e-" : "e";
-            const qsizetype exponentStart = m_ascii.size();
+            m_ascii += takeSign() ? "e-" : "e";
             if (takeDigits() == 0)
                 return false;
-            m_exponent = saturatedExponent(std::string_view(m_ascii).substr(exponentStart), negativeExponent);
         }
         return m_pos == m_text.size();
     }
@@ -83,42 +101,29 @@ public:
     bool negative() const { return m_negative; }
     const std::string &ascii() const { return m_ascii; }
 
-    // The power of ten of the leading non-zero digit; only consulted for a magnitude that
-    // <charconv> found out of range, to tell overflow from underflow.
-    std::int64_t decimalMagnitude() const
-    {
-        const std::size_t firstNonZero = m_ascii.find_first_of("123456789");
-        const std::size_t point = std::min(m_ascii.find_first_of(".e"), m_ascii.size());
-        if (firstNonZero < point)
-            return m_exponent + std::int64_t(point - firstNonZero) - 1;
-        return m_exponent - std::int64_t(firstNonZero - point);
-    }
-
 private:
-    static std::int64_t saturatedExponent(std::string_view digits, bool negative)
+    bool take(std::u16string_view symbol)
     {
-        constexpr std::int64_t limit = 1'000'000'000;
-        std::int64_t value = 0;
-        for (char c : digits)
-            value = std::min(limit, value * 10 + (c - '0'));
-        return negative ? -value : value;
-    }
-
-    bool take(QStringView symbol)
-    {
-        if (symbol.isEmpty() || !m_text.sliced(m_pos).startsWith(symbol))
+        if (symbol.empty() || m_text.substr(m_pos).substr(0, symbol.size()) != symbol)
             return false;
         m_pos += symbol.size();
         return true;
     }
 
-    bool takeAnyOf(QStringView characters)
+    bool takeAnyOf(std::u16string_view characters)
     {
-        if (m_pos < m_text.size() && characters.contains(m_text[m_pos])) {
+        if (m_pos < m_text.size() && characters.find(m_text[m_pos]) != std::u16string_view::npos) {
             ++m_pos;
             return true;
         }
         return false;
+    }
+
+    bool takeDecimalSeparator()
+    {
+        return take(m_symbols.decimal)
+               || std::any_of(m_symbols.otherDecimals.begin(), m_symbols.otherDecimals.end(),
+                              [this](const std::u16string &symbol) { return take(symbol); });
     }
 
     // True for a minus sign; a plus sign or no sign gives false.
@@ -132,14 +137,14 @@ private:
     }
 
     // The value of the digit at the current position, or -1; sets the digit's length in code units.
-    int peekDigit(qsizetype *length) const
+    int peekDigit(std::size_t *length) const
     {
         if (m_pos >= m_text.size())
             return -1;
-        char32_t c = m_text[m_pos].unicode();
+        char32_t c = m_text[m_pos];
         *length = 1;
-        if (QChar::isHighSurrogate(c) && m_pos + 1 < m_text.size() && m_text[m_pos + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(m_text[m_pos], m_text[m_pos + 1]);
+        if (isHighSurrogate(m_text[m_pos]) && m_pos + 1 < m_text.size() && isLowSurrogate(m_text[m_pos + 1])) {
+            c = 0x10000 + ((char32_t(m_text[m_pos]) - 0xD800) << 10) + (char32_t(m_text[m_pos + 1]) - 0xDC00);
             *length = 2;
         }
         for (char32_t zero : kAlwaysAcceptedZeros) {
@@ -154,7 +159,7 @@ private:
     int takeDigits(int most = -1)
     {
         int count = 0;
-        qsizetype length = 0;
+        std::size_t length = 0;
         for (int digit; count != most && (digit = peekDigit(&length)) >= 0; ++count) {
             m_ascii += char('0' + digit);
             m_pos += length;
@@ -169,7 +174,7 @@ private:
         m_integerDigits = takeDigits();
         if (m_integerDigits == 0 || m_integerDigits > 3)
             return true;
-        qsizetype length = 0;
+        std::size_t length = 0;
         while (take(m_symbols.group)) {
             if (takeDigits(3) != 3 || peekDigit(&length) >= 0)
                 return false;
@@ -178,26 +183,34 @@ private:
         return true;
     }
 
-    QStringView m_text;
-    const NumberSymbols &m_symbols;
-    qsizetype m_pos = 0;
+    std::u16string_view m_text;
+    const ReadingSymbols &m_symbols;
+    std::size_t m_pos = 0;
     std::string m_ascii;
     bool m_negative = false;
     int m_integerDigits = 0;
     int m_fractionDigits = 0;
-    std::int64_t m_exponent = 0;
 };
 
-// Writes an ASCII number of the forms <charconv> produces ("-12.5", "1e+20") with the locale's
-// symbols and digits.
-QString localized(std::string_view ascii, const QLocale &locale)
+void appendCodePoint(std::u16string &text, char32_t c)
 {
-    const NumberSymbols symbols(locale);
-    QString text;
-    text.reserve(qsizetype(ascii.size()) + 2);
+    if (c < 0x10000) {
+        text += char16_t(c);
+    } else {
+        text += char16_t(0xD800 + ((c - 0x10000) >> 10));
+        text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+}
+
+// Writes an ASCII number of the forms decimal::generalFormat produces ("-12.5", "1e+20") with
+// the locale's symbols and digits.
+std::u16string localized(std::string_view ascii, const LocaleSymbols &symbols)
+{
+    std::u16string text;
+    text.reserve(ascii.size() + 5);
     for (char c : ascii) {
         if (c >= '0' && c <= '9')
-            text += QStringView(QChar::fromUcs4(symbols.zero + char32_t(c - '0')));
+            appendCodePoint(text, symbols.zero + char32_t(c - '0'));
         else if (c == '.')
             text += symbols.decimal;
         else if (c == '-')
@@ -205,65 +218,31 @@ QString localized(std::string_view ascii, const QLocale &locale)
         else if (c == '+')
             text += symbols.plus;
         else
-            text += QLatin1Char(c);
+            text += char16_t(c);
     }
     return text;
 }
 
-template<typename Real>
-QString formatResult(Real value, int significantDigits, const QLocale &locale)
+std::u16string formatResult(double value, int significantDigits, const LocaleSymbols &symbols)
 {
     // A zero left by a negative moment of inertia is shown as plain 0.
     if (value == 0)
         value = 0;
-    std::array<char, 64> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, significantDigits).ptr;
-    return localized(std::string_view(buffer.data(), std::size_t(end - buffer.data())), locale)
-           + QStringLiteral(" cm");
+    return localized(decimal::generalFormat(value, significantDigits), symbols) + u" cm";
 }
 
 } // namespace
 
-QString errorKindName(ErrorKind kind)
+Checked<float> readDesignValue(std::u16string_view text, const LocaleSymbols &symbols)
 {
-    switch (kind) {
-    case ErrorKind::TypeMismatch:
-        return QStringLiteral("Type mismatch");
-    case ErrorKind::Overflow:
-        return QStringLiteral("Overflow");
-    case ErrorKind::DivisionByZero:
-        return QStringLiteral("Division by zero");
-    case ErrorKind::InvalidOperation:
-        return QStringLiteral("Invalid operation");
-    }
-    return {};
-}
-
-CalculationError::CalculationError(ErrorKind kind)
-    : std::runtime_error(errorKindName(kind).toStdString())
-    , m_kind(kind)
-{
-}
-
-float readDesignValue(const QString &text, const QLocale &locale)
-{
-    const NumberSymbols symbols(locale);
-    NumberScanner scanner(QStringView(text).trimmed(), symbols);
+    const ReadingSymbols reading(symbols);
+    NumberScanner scanner(trimmed(text), reading);
     if (!scanner.scan())
-        throw CalculationError(ErrorKind::TypeMismatch);
-
-    const std::string &ascii = scanner.ascii();
-    float magnitude = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (scanner.decimalMagnitude() >= 0)
-            throw CalculationError(ErrorKind::Overflow);
-        magnitude = 0; // too small for single precision: zero, as the hardware would give
-    } else if (error != std::errc() || end != ascii.data() + ascii.size()) {
-        throw CalculationError(ErrorKind::TypeMismatch);
-    }
-    return scanner.negative() ? -magnitude : magnitude;
+        return CalculationError{ErrorKind::TypeMismatch, ErrorReason::NotANumber, std::nullopt};
+    const std::optional<float> magnitude = decimal::nearestSingle(scanner.ascii());
+    if (!magnitude)
+        return CalculationError{ErrorKind::Overflow, ErrorReason::TooLarge, std::nullopt};
+    return scanner.negative() ? -*magnitude : *magnitude;
 }
 
 double power(double base, double exponent)
@@ -282,17 +261,17 @@ float roundToHundredths(float value)
     return float(roundToHundredths(double(value)));
 }
 
-QString resultText(double value, const QLocale &locale)
+std::u16string resultText(double value, const LocaleSymbols &symbols)
 {
-    return formatResult(value, 15, locale);
+    return formatResult(value, 15, symbols);
 }
 
-QString resultText(float value, const QLocale &locale)
+std::u16string resultText(float value, const LocaleSymbols &symbols)
 {
-    return formatResult(value, 7, locale);
+    return formatResult(double(value), 7, symbols);
 }
 
-QString practicalLimitText()
+std::u16string practicalLimitText()
 {
-    return QStringLiteral(" 2.5  cm");
+    return u" 2.5  cm";
 }

@@ -1,37 +1,18 @@
-// Numeric services of the design calculation: reading a typed design value in the user's
-// locale, the power function, rounding to hundredths, the texts the output boxes show, and
-// the kinds of error that reach the user.
+// Numeric services of the design calculation: reading a typed design value with the user's
+// locale symbols, the power function, rounding to hundredths, and the texts the output boxes
+// show. Texts are UTF-16, as the window and the browser hold them.
 #pragma once
 
-#include <QLocale>
-#include <QString>
+#include "calculation_error.h"
+#include "locale_symbols.h"
 
-#include <stdexcept>
+#include <string>
+#include <string_view>
 
-enum class ErrorKind {
-    TypeMismatch,
-    Overflow,
-    DivisionByZero,
-    InvalidOperation,
-};
-
-// Plain English name of an error kind, as the error report shows it.
-QString errorKindName(ErrorKind kind);
-
-// Raised by a conversion or by the deflection arithmetic; nothing in the calculation traps it.
-class CalculationError : public std::runtime_error
-{
-public:
-    explicit CalculationError(ErrorKind kind);
-    ErrorKind kind() const { return m_kind; }
-
-private:
-    ErrorKind m_kind;
-};
-
-// Reads a whole text as a decimal number in the given locale and narrows it to the nearest
-// single-precision value. Throws CalculationError (TypeMismatch or Overflow).
-float readDesignValue(const QString &text, const QLocale &locale = QLocale());
+// Reads a whole text as a decimal number with the locale's symbols and narrows it to the
+// nearest single-precision value. Fails with TypeMismatch (NotANumber) or Overflow (TooLarge),
+// with no field: the caller knows which box the text came from.
+Checked<float> readDesignValue(std::u16string_view text, const LocaleSymbols &symbols);
 
 double power(double base, double exponent);
 
@@ -41,8 +22,8 @@ float roundToHundredths(float value);
 
 // The number in the locale's general format (15 significant digits for a double, 7 for a
 // single), without digit grouping, followed by " cm".
-QString resultText(double value, const QLocale &locale = QLocale());
-QString resultText(float value, const QLocale &locale = QLocale());
+std::u16string resultText(double value, const LocaleSymbols &symbols);
+std::u16string resultText(float value, const LocaleSymbols &symbols);
 
 // The practical deflection limit, written as it stands whatever the locale.
-QString practicalLimitText();
+std::u16string practicalLimitText();

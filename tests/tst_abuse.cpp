@@ -70,18 +70,14 @@ void TestAbuse::hugeTextsAreReadInLinearTime()
     QFETCH(QChar, repeated);
     QFETCH(QString, suffix);
     QFETCH(int, kind);
-    QString text;
+    std::u16string text;
     const auto makeText = [&](int size) {
-        text = prefix + QString(size - prefix.size() - suffix.size(), repeated) + suffix;
+        text = (prefix + QString(size - prefix.size() - suffix.size(), repeated) + suffix).toStdU16String();
     };
     int raised = -1;
     const auto read = [&] {
-        raised = -1;
-        try {
-            readDesignValue(text);
-        } catch (const CalculationError &error) {
-            raised = int(error.kind());
-        }
+        const Checked<float> value = readDesignValue(text, LocaleSymbols());
+        raised = value.ok() ? -1 : int(value.error().kind);
     };
 
     makeText(kMegabyte);

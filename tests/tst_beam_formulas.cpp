@@ -2,15 +2,15 @@
 // deflections, signs, zeros and the arithmetic errors.
 #include "beam_formulas.h"
 #include "exact_compare.h"
-#include "numbers.h"
 
 #include <QTest>
 
-#include <optional>
+#include <limits>
+
 
 Q_DECLARE_METATYPE(SupportCondition)
-Q_DECLARE_METATYPE(ErrorKind)
 Q_DECLARE_METATYPE(DesignInput)
+Q_DECLARE_METATYPE(CalculationError)
 
 namespace {
 
@@ -18,6 +18,17 @@ namespace {
 DesignInput defaults()
 {
     return DesignInput{650, 200, 20, 3000, 5};
+}
+
+// The result of a computation that must succeed.
+DeflectionResult deflection(const DesignInput &input, SupportCondition support)
+{
+    const Checked<DeflectionResult> result = computeDeflection(input, support);
+    if (!result.ok()) {
+        QTest::qFail("the computation failed", __FILE__, __LINE__);
+        return {};
+    }
+    return *result;
 }
 
 void addSupportRows()
@@ -71,7 +82,7 @@ void TestBeamFormulas::workedDefaults()
     QFETCH(SupportCondition, support);
     QFETCH(double, total);
     QFETCH(double, live);
-    const DeflectionResult result = computeDeflection(defaults(), support);
+    const DeflectionResult result = deflection(defaults(), support);
     QCOMPARE(result.totalDeflection, total);
     QCOMPARE(result.liveDeflection, live);
     COMPARE_EXACT(result.permittedTotal, float(500.0 / 240.0));
@@ -87,7 +98,7 @@ void TestBeamFormulas::loadsAddedInDoublePrecision()
     QVERIFY(double(singleSum) != exactSum);
 
     // Fixed, span 1 m, inertia 1 cm⁴: P = 100⁴ = 1e8.
-    const DeflectionResult result = computeDeflection({0.1f, 0.2f, 0.3f, 1, 1}, SupportCondition::Fixed);
+    const DeflectionResult result = deflection({0.1f, 0.2f, 0.3f, 1, 1}, SupportCondition::Fixed);
     COMPARE_EXACT(result.totalDeflection, (1e8 * (exactSum / 100)) / 806400000.0);
     COMPARE_EXACT(result.liveDeflection, (1e8 * (double(0.2f) / 100)) / 806400000.0);
 }
@@ -96,13 +107,13 @@ void TestBeamFormulas::permittedDeflectionsAreNearestSingles()
 {
     DesignInput input = defaults();
     input.span = 6;
-    DeflectionResult result = computeDeflection(input, SupportCondition::Simple);
+    DeflectionResult result = deflection(input, SupportCondition::Simple);
     COMPARE_EXACT(result.permittedTotal, 2.5f);
     COMPARE_EXACT(result.permittedLive, 1.66666662693023681640625f); // nearest single to 600/360
 
     // 0.3 m is stored a little above 0.3, yet 30.0000012/240 narrows to 0.125 exactly.
     input.span = 0.3f;
-    result = computeDeflection(input, SupportCondition::Simple);
+    result = deflection(input, SupportCondition::Simple);
     COMPARE_EXACT(result.permittedTotal, 0.125f);
 }
 
@@ -111,7 +122,7 @@ void TestBeamFormulas::zeroLiveLoad()
     QFETCH(SupportCondition, support);
     DesignInput input = defaults();
     input.liveLoad = 0;
-    COMPARE_EXACT(computeDeflection(input, support).liveDeflection, 0.0);
+    COMPARE_EXACT(deflection(input, support).liveDeflection, 0.0);
 }
 
 void TestBeamFormulas::zeroSpan()
@@ -119,7 +130,7 @@ void TestBeamFormulas::zeroSpan()
     QFETCH(SupportCondition, support);
     DesignInput input = defaults();
     input.span = 0;
-    const DeflectionResult result = computeDeflection(input, support);
+    const DeflectionResult result = deflection(input, support);
     COMPARE_EXACT(result.totalDeflection, 0.0);
     COMPARE_EXACT(result.liveDeflection, 0.0);
     COMPARE_EXACT(result.permittedTotal, 0.0f);
@@ -130,9 +141,9 @@ void TestBeamFormulas::negativeInertiaFlipsSigns()
 {
     QFETCH(SupportCondition, support);
     DesignInput input = defaults();
-    const DeflectionResult positive = computeDeflection(input, support);
+    const DeflectionResult positive = deflection(input, support);
     input.inertia = -3000;
-    const DeflectionResult negative = computeDeflection(input, support);
+    const DeflectionResult negative = deflection(input, support);
     COMPARE_EXACT(negative.totalDeflection, -positive.totalDeflection);
     COMPARE_EXACT(negative.liveDeflection, -positive.liveDeflection);
     COMPARE_EXACT(negative.permittedTotal, positive.permittedTotal);
@@ -142,9 +153,9 @@ void TestBeamFormulas::negativeSpan()
 {
     QFETCH(SupportCondition, support);
     DesignInput input = defaults();
-    const DeflectionResult positive = computeDeflection(input, support);
+    const DeflectionResult positive = deflection(input, support);
     input.span = -5;
-    const DeflectionResult negative = computeDeflection(input, support);
+    const DeflectionResult negative = deflection(input, support);
     COMPARE_EXACT(negative.totalDeflection, positive.totalDeflection);
     COMPARE_EXACT(negative.liveDeflection, positive.liveDeflection);
     COMPARE_EXACT(negative.permittedTotal, -positive.permittedTotal);
@@ -155,37 +166,46 @@ void TestBeamFormulas::arithmeticErrors_data()
 {
     QTest::addColumn<DesignInput>("input");
     QTest::addColumn<SupportCondition>("support");
-    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<CalculationError>("error");
 
+    // Each of these divides by a moment of inertia of 0: the formulas blame its box.
+    const auto zeroInertia = [](ErrorKind kind) {
+        return CalculationError{kind, ErrorReason::MustNotBeZero, InputField::Text4};
+    };
     for (auto [name, support] : {std::pair("simple", SupportCondition::Simple),
                                  std::pair("fixed", SupportCondition::Fixed),
                                  std::pair("cantilever", SupportCondition::Cantilever)}) {
         DesignInput input = defaults();
         input.inertia = 0;
-        QTest::addRow("%s, inertia 0", name) << input << support << ErrorKind::DivisionByZero;
+        QTest::addRow("%s, inertia 0", name) << input << support << zeroInertia(ErrorKind::DivisionByZero);
         input.liveLoad = 0;
-        QTest::addRow("%s, inertia 0 and live load 0", name) << input << support << ErrorKind::DivisionByZero;
+        QTest::addRow("%s, inertia 0 and live load 0", name) << input << support
+                                                             << zeroInertia(ErrorKind::DivisionByZero);
         input.span = 0;
-        QTest::addRow("%s, inertia 0 and span 0", name) << input << support << ErrorKind::InvalidOperation;
+        QTest::addRow("%s, inertia 0 and span 0", name) << input << support
+                                                        << zeroInertia(ErrorKind::InvalidOperation);
         input = DesignInput{0, 0, 0, 0, 5};
-        QTest::addRow("%s, inertia 0 and no load", name) << input << support << ErrorKind::InvalidOperation;
+        QTest::addRow("%s, inertia 0 and no load", name) << input << support
+                                                         << zeroInertia(ErrorKind::InvalidOperation);
         input = DesignInput{650, 200, -850, 0, 5};
-        QTest::addRow("%s, inertia 0 and loads adding to 0", name) << input << support << ErrorKind::InvalidOperation;
+        QTest::addRow("%s, inertia 0 and loads adding to 0", name) << input << support
+                                                                   << zeroInertia(ErrorKind::InvalidOperation);
     }
+    // No text reads as an infinity, but the formulas take any values: ∞ + (−∞) is no one box's fault.
+    const float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("loads of opposite infinities")
+        << DesignInput{infinity, 200, -infinity, 3000, 5} << SupportCondition::Simple
+        << CalculationError{ErrorKind::InvalidOperation, ErrorReason::CannotCompute, std::nullopt};
 }
 
 void TestBeamFormulas::arithmeticErrors()
 {
     QFETCH(DesignInput, input);
     QFETCH(SupportCondition, support);
-    QFETCH(ErrorKind, kind);
-    std::optional<ErrorKind> raised;
-    try {
-        computeDeflection(input, support);
-    } catch (const CalculationError &error) {
-        raised = error.kind();
-    }
-    QCOMPARE(raised, std::optional(kind));
+    QFETCH(CalculationError, error);
+    const Checked<DeflectionResult> result = computeDeflection(input, support);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error(), error);
 }
 
 QTEST_APPLESS_MAIN(TestBeamFormulas)

@@ -1,6 +1,7 @@
 // The design command on an in-memory window: the worked table, the order of the writes,
 // the boxes written with no row selected, and failures that leave every box as it was.
 #include "design_command.h"
+#include "user_locale.h"
 
 #include <QTest>
 
@@ -16,15 +17,17 @@ namespace {
 using Write = std::pair<OutputField, QString>;
 using WriteList = std::vector<Write>;
 using BoxTexts = std::map<InputField, QString>;
-using OptionalField = std::optional<InputField>;
 
 // The window's boxes, holding the defaults that Load writes.
 class FakeForm : public FormFields
 {
 public:
-    QString inputText(InputField field) const override { return inputs.at(field); }
-    void setOutputText(OutputField field, const QString &text) override { writes.emplace_back(field, text); }
-    qint16 listIndex() const override { return row; }
+    std::u16string inputText(InputField field) const override { return inputs.at(field).toStdU16String(); }
+    void setOutputText(OutputField field, const std::u16string &text) override
+    {
+        writes.emplace_back(field, QString::fromStdU16String(text));
+    }
+    std::int16_t listIndex() const override { return row; }
 
     std::map<InputField, QString> inputs = {
         {InputField::Text1, QStringLiteral("650")}, {InputField::Text2, QStringLiteral("200")},
@@ -46,30 +49,28 @@ WriteList resultWrites(const char *total, const char *permittedTotal, const char
 
 const WriteList kPracticalLimitOnly = {{OutputField::Text10, QStringLiteral(" 2.5  cm")}};
 
-// Restores the default locale that a test changed.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
+const LocaleSymbols kC; // the C locale's
 
-private:
-    QLocale m_saved;
-};
+// Runs the command on a form that must come through without an error.
+void designWithoutError(FakeForm &form, const LocaleSymbols &symbols = kC)
+{
+    const std::optional<CalculationError> error = runDesignCommand(form, symbols);
+    QVERIFY(!error);
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(ErrorKind)
+Q_DECLARE_METATYPE(ErrorReason)
 Q_DECLARE_METATYPE(WriteList)
 Q_DECLARE_METATYPE(BoxTexts)
-Q_DECLARE_METATYPE(OptionalField)
+Q_DECLARE_METATYPE(InputField)
 
 class TestDesignCommand : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void writesResults_data();
     void writesResults();
     void singlesKeepSevenDigits();
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void failuresChangeNoBox();
     void sameInputsSameTexts();
     void followsTheLocale();
+    void textsInTextsOut();
+    void textsInErrorOut();
 };
 
 void TestDesignCommand::writesResults_data()
@@ -106,7 +109,7 @@ void TestDesignCommand::writesResults()
     FakeForm form;
     form.inputs[InputField::Text5] = span;
     form.row = row;
-    runDesignCommand(form);
+    designWithoutError(form);
     QCOMPARE(form.writes, expected);
 }
 
@@ -116,7 +119,7 @@ void TestDesignCommand::singlesKeepSevenDigits()
     FakeForm form;
     form.inputs[InputField::Text5] = QStringLiteral("300001");
     form.row = 1;
-    runDesignCommand(form);
+    designWithoutError(form);
     QCOMPARE(form.writes.size(), 5u);
     QCOMPARE(form.writes[1], Write(OutputField::Text7, QStringLiteral("125000.4 cm")));
     QCOMPARE(form.writes[3], Write(OutputField::Text8, QStringLiteral("83333.61 cm")));
@@ -141,7 +144,7 @@ void TestDesignCommand::noRowWritesOnlyThePracticalLimit()
     FakeForm form;
     form.row = row;
     form.inputs[InputField::Text4] = inertia;
-    runDesignCommand(form);
+    designWithoutError(form);
     QCOMPARE(form.writes, kPracticalLimitOnly);
 }
 
@@ -150,27 +153,29 @@ void TestDesignCommand::failuresChangeNoBox_data()
     QTest::addColumn<BoxTexts>("changes");
     QTest::addColumn<qint16>("row");
     QTest::addColumn<ErrorKind>("kind");
-    QTest::addColumn<OptionalField>("field");
+    QTest::addColumn<ErrorReason>("reason");
+    QTest::addColumn<InputField>("field");
 
     using F = InputField;
-    const std::optional<F> noField;
+    using R = ErrorReason;
     QTest::newRow("empty dead load") << BoxTexts{{F::Text1, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
-                                     << std::optional(F::Text1);
+                                     << R::NotANumber << F::Text1;
     QTest::newRow("abc live load before empty inertia")
         << BoxTexts{{F::Text2, u"abc"_s}, {F::Text4, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
-        << std::optional(F::Text2);
+        << R::NotANumber << F::Text2;
     QTest::newRow("not a number with no row") << BoxTexts{{F::Text3, u"20kg"_s}} << qint16(-1)
-                                              << ErrorKind::TypeMismatch << std::optional(F::Text3);
+                                              << ErrorKind::TypeMismatch << R::NotANumber << F::Text3;
     QTest::newRow("span too large for single") << BoxTexts{{F::Text5, u"1e39"_s}} << qint16(-1)
-                                               << ErrorKind::Overflow << std::optional(F::Text5);
+                                               << ErrorKind::Overflow << R::TooLarge << F::Text5;
+    // The arithmetic divides by the moment of inertia: that box is the one at fault.
     QTest::newRow("inertia 0, simple") << BoxTexts{{F::Text4, u"0"_s}} << qint16(0)
-                                       << ErrorKind::DivisionByZero << noField;
+                                       << ErrorKind::DivisionByZero << R::MustNotBeZero << F::Text4;
     QTest::newRow("inertia 0, cantilever") << BoxTexts{{F::Text4, u"0"_s}} << qint16(2)
-                                           << ErrorKind::DivisionByZero << noField;
+                                           << ErrorKind::DivisionByZero << R::MustNotBeZero << F::Text4;
     QTest::newRow("inertia 0 and live load 0") << BoxTexts{{F::Text4, u"0"_s}, {F::Text2, u"0"_s}} << qint16(1)
-                                               << ErrorKind::DivisionByZero << noField;
+                                               << ErrorKind::DivisionByZero << R::MustNotBeZero << F::Text4;
     QTest::newRow("inertia 0 and span 0") << BoxTexts{{F::Text4, u"0"_s}, {F::Text5, u"0"_s}} << qint16(0)
-                                          << ErrorKind::InvalidOperation << noField;
+                                          << ErrorKind::InvalidOperation << R::MustNotBeZero << F::Text4;
 }
 
 void TestDesignCommand::failuresChangeNoBox()
@@ -178,25 +183,16 @@ void TestDesignCommand::failuresChangeNoBox()
     QFETCH(BoxTexts, changes);
     QFETCH(qint16, row);
     QFETCH(ErrorKind, kind);
-    QFETCH(OptionalField, field);
+    QFETCH(ErrorReason, reason);
+    QFETCH(InputField, field);
 
     FakeForm form;
     form.row = row;
     for (const auto &[box, text] : changes)
         form.inputs[box] = text;
 
-    std::optional<ErrorKind> raised;
-    std::optional<InputField> raisedField;
-    try {
-        runDesignCommand(form);
-    } catch (const InputError &error) {
-        raised = error.kind();
-        raisedField = error.field();
-    } catch (const CalculationError &error) {
-        raised = error.kind();
-    }
-    QCOMPARE(raised, std::optional(kind));
-    QCOMPARE(raisedField, field);
+    const std::optional<CalculationError> error = runDesignCommand(form, kC);
+    QCOMPARE(error, std::optional(CalculationError{kind, reason, field}));
     QVERIFY(form.writes.empty());
 }
 
@@ -204,8 +200,8 @@ void TestDesignCommand::sameInputsSameTexts()
 {
     FakeForm form;
     form.row = 0;
-    runDesignCommand(form);
-    runDesignCommand(form);
+    designWithoutError(form);
+    designWithoutError(form);
     const WriteList once = resultWrites("1.12 cm", "2.08 cm", "0.26 cm", "1.39 cm");
     WriteList twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
@@ -214,13 +210,37 @@ void TestDesignCommand::sameInputsSameTexts()
 
 void TestDesignCommand::followsTheLocale()
 {
-    const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     FakeForm form;
     form.row = 0;
     form.inputs[InputField::Text4] = QStringLiteral("3.000"); // grouped
     form.inputs[InputField::Text5] = QStringLiteral("5,0");
-    runDesignCommand(form);
+    designWithoutError(form, localeSymbols(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(form.writes, resultWrites("1,12 cm", "2,08 cm", "0,26 cm", "1,39 cm"));
+}
+
+// The entry for callers without a window: the same texts, and the boxes it leaves alone.
+void TestDesignCommand::textsInTextsOut()
+{
+    DesignTexts texts{{u"650", u"200", u"20", u"3000", u"4"}, 2};
+    const Checked<DesignOutputs> outputs = runDesign(texts, kC);
+    QVERIFY(outputs.ok());
+    QCOMPARE(outputs->texts, (std::array<std::optional<std::u16string>, 5>{u"4.42 cm", u"1.67 cm", u"1.11 cm",
+                                                                            u"1.02 cm", u" 2.5  cm"}));
+    QCOMPARE((*outputs)[OutputField::Text9], std::optional<std::u16string>(u"1.02 cm"));
+
+    texts.listIndex = -1;
+    const Checked<DesignOutputs> limitOnly = runDesign(texts, kC);
+    QVERIFY(limitOnly.ok());
+    QCOMPARE(limitOnly->texts, (std::array<std::optional<std::u16string>, 5>{{std::nullopt, std::nullopt, std::nullopt, std::nullopt, u" 2.5  cm"}}));
+}
+
+void TestDesignCommand::textsInErrorOut()
+{
+    DesignTexts texts{{u"650", u"200", u"20", u"0", u"5"}, 0};
+    const Checked<DesignOutputs> outputs = runDesign(texts, kC);
+    QVERIFY(!outputs.ok());
+    QCOMPARE(outputs.error(),
+             (CalculationError{ErrorKind::DivisionByZero, ErrorReason::MustNotBeZero, InputField::Text4}));
 }
 
 QTEST_APPLESS_MAIN(TestDesignCommand)

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void errorsAreReportedAndChangeNoBox();
     void failedDesignTellsTheFailingBox_data() { errorsAreReportedAndChangeNoBox_data(); }
     void failedDesignTellsTheFailingBox();
+    void reportNamesTheBoxAsItsCaptionShowsIt_data();
+    void reportNamesTheBoxAsItsCaptionShowsIt();
     void tabOntoAnEmptyBoxTellsTheFocusFirst_data();
     void tabOntoAnEmptyBoxTellsTheFocusFirst();
     void screenReaderNamesEveryBox_data();
@@ -475,6 +478,43 @@ void TestMainWindow::failedDesignTellsTheFailingBox()
     QCOMPARE(focus->object, failing);
     QCOMPARE(focus->name, caption);
     QCOMPARE(focus->text, failing->text());
+}
+
+void TestMainWindow::reportNamesTheBoxAsItsCaptionShowsIt_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// The report names the box at fault by the Persian words of the caption beside it, as shown,
+// and by its English meaning, as a screen reader describes the box.
+void TestMainWindow::reportNamesTheBoxAsItsCaptionShowsIt()
+{
+    QFETCH(QString, box);
+    QLineEdit *failing = control(qPrintable(box));
+    const QList<CaptionLabel *> captions = m_window->findChildren<CaptionLabel *>();
+    const auto caption = std::find_if(captions.begin(), captions.end(),
+                                      [failing](const CaptionLabel *label) { return label->buddy() == failing; });
+    QVERIFY(caption != captions.end());
+    const QString shown = (*caption)->text();
+    const auto isArabic = [](QChar c) { return c.script() == QChar::Script_Arabic; };
+    const qsizetype first = std::find_if(shown.begin(), shown.end(), isArabic) - shown.begin();
+    const qsizetype last = std::find_if(shown.rbegin(), shown.rend(), isArabic).base() - shown.begin();
+    QVERIFY(last > first);
+    const QString persianWords = shown.mid(first, last - first);
+    QString meaning = failing->accessibleDescription();
+    meaning[0] = meaning[0].toLower();
+
+    failing->setText(QStringLiteral("abc"));
+    pickRow(0);
+    MessageCatcher catcher;
+    clickDesign();
+    QTRY_VERIFY(catcher.seen);
+    const QStringList lines = catcher.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].contains(QStringLiteral("«") + persianWords + QStringLiteral("»")), qPrintable(catcher.text));
+    QVERIFY2(lines[2].contains(QStringLiteral("The ") + meaning + QStringLiteral(" is")), qPrintable(catcher.text));
 }
 
 void TestMainWindow::tabOntoAnEmptyBoxTellsTheFocusFirst_data()

@@ -1,6 +1,7 @@
 // Reading typed design values, rounding to hundredths and the result texts, in several locales.
 #include "exact_compare.h"
 #include "numbers.h"
+#include "user_locale.h"
 
 #include <QTest>
 
@@ -11,14 +12,14 @@ Q_DECLARE_METATYPE(ErrorKind)
 
 namespace {
 
-std::optional<ErrorKind> readError(const QString &text, const QLocale &locale)
+LocaleSymbols symbolsOf(const QString &locale)
 {
-    try {
-        readDesignValue(text, locale);
-    } catch (const CalculationError &error) {
-        return error.kind();
-    }
-    return std::nullopt;
+    return localeSymbols(QLocale(locale));
+}
+
+Checked<float> read(const QString &text, const QString &locale)
+{
+    return readDesignValue(text.toStdU16String(), symbolsOf(locale));
 }
 
 } // namespace
@@ -85,7 +86,9 @@ void TestNumbers::readsNumbers()
     QFETCH(QString, text);
     QFETCH(QString, locale);
     QFETCH(float, expected);
-    COMPARE_EXACT(readDesignValue(text, QLocale(locale)), expected);
+    const Checked<float> value = read(text, locale);
+    QVERIFY(value.ok());
+    COMPARE_EXACT(*value, expected);
 }
 
 void TestNumbers::rejectsText_data()
@@ -130,7 +133,12 @@ void TestNumbers::rejectsText()
     QFETCH(QString, text);
     QFETCH(QString, locale);
     QFETCH(ErrorKind, kind);
-    QCOMPARE(readError(text, QLocale(locale)), std::optional(kind));
+    const Checked<float> value = read(text, locale);
+    QVERIFY(!value.ok());
+    QCOMPARE(value.error().kind, kind);
+    // The reading knows the text, not the box it came from.
+    QCOMPARE(value.error().reason, kind == ErrorKind::Overflow ? ErrorReason::TooLarge : ErrorReason::NotANumber);
+    QVERIFY(!value.error().field);
 }
 
 void TestNumbers::roundsToHundredths_data()
@@ -193,8 +201,9 @@ void TestNumbers::writesResults()
     QFETCH(bool, single);
     QFETCH(QString, locale);
     QFETCH(QString, expected);
-    const QString text = single ? resultText(float(value), QLocale(locale)) : resultText(value, QLocale(locale));
-    QCOMPARE(text, expected);
+    const std::u16string text =
+        single ? resultText(float(value), symbolsOf(locale)) : resultText(value, symbolsOf(locale));
+    QCOMPARE(QString::fromStdU16String(text), expected);
 }
 
 void TestNumbers::readsBackWhatItWrites_data()
@@ -212,9 +221,11 @@ void TestNumbers::readsBackWhatItWrites()
 {
     QFETCH(QString, locale);
     QFETCH(float, value);
-    const QString text = resultText(value, QLocale(locale));
+    const QString text = QString::fromStdU16String(resultText(value, symbolsOf(locale)));
     QVERIFY(text.endsWith(QLatin1String(" cm")));
-    COMPARE_EXACT(readDesignValue(text.chopped(3), QLocale(locale)), value);
+    const Checked<float> readBack = read(text.chopped(3), locale);
+    QVERIFY(readBack.ok());
+    COMPARE_EXACT(*readBack, value);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -1,6 +1,7 @@
-// The conversions follow the locale the user's environment names (LC_ALL here), while the
-// practical limit keeps its full stop.
+// The conversions follow the locale the user's environment names (LC_ALL here), as the window
+// hands its symbols to the calculation, while the practical limit keeps its full stop.
 #include "design_command.h"
+#include "user_locale.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -10,13 +11,16 @@ namespace {
 class DefaultsForm : public FormFields
 {
 public:
-    QString inputText(InputField field) const override
+    std::u16string inputText(InputField field) const override
     {
-        static const char *const defaults[] = {"650", "200", "20", "3000", "2,5"};
-        return QString::fromLatin1(defaults[int(field) - int(InputField::Text1)]);
+        static const char16_t *const defaults[] = {u"650", u"200", u"20", u"3000", u"2,5"};
+        return defaults[int(field) - int(InputField::Text1)];
     }
-    void setOutputText(OutputField field, const QString &text) override { texts[int(field)] = text; }
-    qint16 listIndex() const override { return 0; }
+    void setOutputText(OutputField field, const std::u16string &text) override
+    {
+        texts[int(field)] = QString::fromStdU16String(text);
+    }
+    std::int16_t listIndex() const override { return 0; }
 
     QString texts[11];
 };
@@ -32,7 +36,7 @@ private Q_SLOTS:
     {
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         DefaultsForm form;
-        runDesignCommand(form);
+        QVERIFY(!runDesignCommand(form, localeSymbols()));
         // 2.5 m: 5 × 8.7 × 250⁴ / 2.4192e12 = 0.0702..., 250/240 = 1.0416..., 250/360 = 0.6944...
         QCOMPARE(form.texts[int(OutputField::Text6)], QStringLiteral("0,07 cm"));
         QCOMPARE(form.texts[int(OutputField::Text7)], QStringLiteral("1,04 cm"));

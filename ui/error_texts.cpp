@@ -1,6 +1,11 @@
-// One table per kind of text, each row in Persian and English. The boxes' Persian names are
-// the words of their captions, spelt as the window shows them, so the user finds the box.
+// One table for the kinds and one for the reasons, each row in Persian and English. The boxes'
+// names come from the window's own tables, so that a caption and the report that names its box
+// cannot drift apart.
 #include "error_texts.h"
+
+#include "form_design.h"
+
+#include <iterator>
 
 namespace {
 
@@ -10,41 +15,111 @@ struct Bilingual
     const char *english;
 };
 
-// By ErrorKind; the English names are those of the calculation.
-const char *const kKindsPersian[] = {
-    "عدم تطابق نوع", // type mismatch
-    "سرریز",          // overflow
-    "تقسیم بر صفر",   // division by zero
-    "عملیات نامعتبر", // invalid operation
+// By ErrorKind.
+constexpr Bilingual kKinds[] = {
+    {"عدم تطابق نوع", "Type mismatch"},
+    {"سرریز", "Overflow"},
+    {"تقسیم بر صفر", "Division by zero"},
+    {"عملیات نامعتبر", "Invalid operation"},
 };
+static_assert(std::size(kKinds) == kErrorKindCount);
 
-// By ErrorSentence; %1 is the box's name.
-const Bilingual kSentences[] = {
+// By ErrorReason; %1 is the box's name.
+constexpr Bilingual kSentences[] = {
     {"مقدار «%1» عدد نیست.", "The %1 is not a number."},
     {"مقدار «%1» بیش از حد بزرگ است.", "The %1 is too large a number."},
     {"خیز را نمی‌توان محاسبه کرد: «%1» نباید صفر باشد.", "The deflection cannot be computed: the %1 must not be 0."},
+    {"خیز را نمی‌توان محاسبه کرد.", "The deflection cannot be computed."},
 };
+static_assert(std::size(kSentences) == kErrorReasonCount);
 
-// By InputField, Text1 to Text5.
-const Bilingual kBoxes[] = {
-    {"بارمرده وارده بر تير", "dead load DL (kg/m)"},
-    {"بارزنده وارده بر تير", "live load LL (kg/m)"},
-    {"وزن تير", "beam weight (kg/m)"},
-    {"ممان اينرسي مقطع تير", "moment of inertia I (cm⁴)"},
-    {"طول دهانه تير", "span L (m)"},
-};
+constexpr const FormDesign::ControlSpec *findControl(std::string_view name)
+{
+    for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
+        if (name == spec.name)
+            return &spec;
+    }
+    return nullptr;
+}
+
+constexpr const FormDesign::ControlSpec *inputBox(InputField box)
+{
+    for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
+        if (spec.kind == FormDesign::ControlKind::TextBox && spec.box == int(box))
+            return &spec;
+    }
+    return nullptr;
+}
+
+// The Persian part of a caption that mixes Persian words with English and blanks: from its
+// first to its last character beyond ASCII.
+constexpr std::string_view persianWords(std::string_view caption)
+{
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::size_t first = 0;
+    while (first < caption.size() && isAscii(caption[first]))
+        ++first;
+    std::size_t end = caption.size();
+    while (end > first && isAscii(caption[end - 1]))
+        --end;
+    return caption.substr(first, end - first);
+}
+
+constexpr std::string_view captionPersianWords(InputField box)
+{
+    const FormDesign::ControlSpec *spec = inputBox(box);
+    const FormDesign::ControlSpec *caption = spec && spec->labelledBy ? findControl(spec->labelledBy) : nullptr;
+    return caption && caption->caption ? persianWords(caption->caption) : std::string_view();
+}
+
+constexpr bool everyInputBoxHasAPersianCaption()
+{
+    for (int box = int(InputField::Text1); box < int(InputField::Text1) + kInputFieldCount; ++box) {
+        if (captionPersianWords(InputField(box)).empty() || !inputBox(InputField(box))->meaning)
+            return false;
+    }
+    return true;
+}
+static_assert(everyInputBoxHasAPersianCaption());
+
+std::string withName(std::string_view sentence, std::string_view name)
+{
+    std::string text(sentence);
+    const std::size_t slot = text.find("%1");
+    if (slot != std::string::npos)
+        text.replace(slot, 2, name);
+    return text;
+}
 
 } // namespace
 
-QString errorHeading(ErrorKind kind)
+std::string errorHeading(ErrorKind kind)
 {
-    return errorKindName(kind) + QStringLiteral("  —  ") + QString::fromUtf8(kKindsPersian[int(kind)]);
+    const Bilingual &names = kKinds[std::size_t(kind)];
+    return std::string(names.english) + "  —  " + names.persian;
 }
 
-QString errorSentence(ErrorSentence sentence, InputField box)
+std::string errorSentence(const CalculationError &error)
 {
-    const Bilingual &words = kSentences[int(sentence)];
-    const Bilingual &name = kBoxes[int(box) - int(InputField::Text1)];
-    return QString::fromUtf8(words.persian).arg(QString::fromUtf8(name.persian)) + QLatin1Char('\n')
-           + QString::fromUtf8(words.english).arg(QString::fromUtf8(name.english));
+    // A reason that names a box, with no box to name, is said without one.
+    const ErrorReason reason = error.field ? error.reason : ErrorReason::CannotCompute;
+    const Bilingual &words = kSentences[std::size_t(reason)];
+    if (!error.field)
+        return std::string(words.persian) + '\n' + words.english;
+    return withName(words.persian, persianBoxName(*error.field)) + '\n'
+           + withName(words.english, englishBoxName(*error.field));
+}
+
+std::string_view persianBoxName(InputField box)
+{
+    return captionPersianWords(box);
+}
+
+// The meaning as a screen reader gives it ("Dead load DL (kg/m)"), within a sentence.
+std::string englishBoxName(InputField box)
+{
+    std::string name = inputBox(box)->meaning;
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = char(name[0] - 'A' + 'a');
+    return name;
 }

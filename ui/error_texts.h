@@ -1,19 +1,20 @@
 // The texts of the error report, in Persian and in English: the kind of error, and a sentence
-// that names the box holding the value that failed, as its caption names it.
+// that says why, naming the box at fault as its caption names it. Plain UTF-8 text with no
+// toolkit in it, for the window and for anything else that reports the same errors.
 #pragma once
 
-#include "design_command.h"
+#include "calculation_error.h"
 
-#include <QString>
-
-enum class ErrorSentence {
-    NotANumber,  // the box's text is not a number
-    TooLarge,    // the box's number is beyond single precision
-    MustNotBeZero, // the arithmetic failed because the box holds 0
-};
+#include <string>
+#include <string_view>
 
 // Both names of the kind, English first, as the report's heading.
-QString errorHeading(ErrorKind kind);
+std::string errorHeading(ErrorKind kind);
 
 // The sentence in Persian on the first line and in English on the second.
-QString errorSentence(ErrorSentence sentence, InputField box);
+std::string errorSentence(const CalculationError &error);
+
+// A box's name in the sentences: the Persian words of its caption, as the window shows them,
+// and its English meaning.
+std::string_view persianBoxName(InputField box);
+std::string englishBoxName(InputField box);

@@ -1,8 +1,9 @@
 // Form_def's design as data: every control with its place in twips, its colours, face, size,
 // alignment, caption and meaning, the caption that labels it and the heading of its frame; the
-// rows of the support list, the focus order, the defaults, the title and the tooltips; the
-// client area's size and colour. The window is built from these tables, and so is anything
-// else that shows the same design. Plain data: QtCore alone.
+// focus order, the defaults, the title and the tooltips; the client area's size and colour.
+// The window is built from these tables, and so is anything else that shows the same design.
+// (The support list's rows are those of the support conditions, calc/support_conditions.h.)
+// Plain data: QtCore alone.
 #pragma once
 
 #include "design_units.h"
@@ -108,17 +109,7 @@ inline constexpr ControlSpec kControls[] = {
 };
 // clang-format on
 
-// Rows of List1; the row number is what ListIndex reports.
-struct SupportRow
-{
-    const char *text;    // UTF-8, exactly as shown
-    const char *meaning; // in English: the description a screen reader gives
-};
-inline constexpr SupportRow kSupportRows[] = {
-    {"تکيه گاه ساده", "Simple supports"},
-    {"تکيه گاه گيردار", "Fixed supports"},
-    {"تير کنسول", "Cantilever beam"},
-};
+// The rows of List1 are those of the support conditions, kSupportConditions (calc/).
 
 // The focus order, by control name.
 inline constexpr const char *kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1",

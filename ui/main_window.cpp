@@ -11,8 +11,10 @@
 #include "error_texts.h"
 #include "form_design.h"
 #include "platform_window.h"
+#include "support_conditions.h"
 #include "support_list.h"
 #include "text_box.h"
+#include "user_locale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -127,7 +129,7 @@ void Form_def::createControls()
             m_list->setSelectionMode(QAbstractItemView::SingleSelection);
             m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_list->setUniformItemSizes(true);
-            for (const SupportRow &row : kSupportRows) {
+            for (const SupportConditionRow &row : kSupportConditions) {
                 auto *item = new QListWidgetItem(QString::fromUtf8(row.text), m_list);
                 item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(row.meaning));
             }
@@ -218,15 +220,15 @@ void Form_def::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-QString Form_def::inputText(InputField field) const
+std::u16string Form_def::inputText(InputField field) const
 {
-    return m_textBoxes[std::size_t(field)]->text();
+    return m_textBoxes[std::size_t(field)]->text().toStdU16String();
 }
 
-void Form_def::setOutputText(OutputField field, const QString &text)
+void Form_def::setOutputText(OutputField field, const std::u16string &text)
 {
     TextBox *box = m_textBoxes[std::size_t(field)];
-    box->setText(text);
+    box->setText(QString::fromStdU16String(text));
     box->setCursorPosition(0);
 
     QString *written = nullptr;
@@ -247,44 +249,40 @@ void Form_def::setOutputText(OutputField field, const QString &text)
         written = &m_written.practical;
         break;
     }
-    *written = text;
+    *written = QString::fromStdU16String(text);
 }
 
-qint16 Form_def::listIndex() const
+std::int16_t Form_def::listIndex() const
 {
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? qint16(-1) : qint16(selected.first().row());
+    return selected.isEmpty() ? std::int16_t(-1) : std::int16_t(selected.first().row());
 }
 
 void Form_def::Command1_Click()
 {
     m_written = {};
-    try {
-        runDesignCommand(*this);
+    if (const std::optional<CalculationError> error = runDesignCommand(*this, localeSymbols()))
+        reportError(*error);
+    else
         m_announcer->announce(resultAnnouncement(m_written));
-    } catch (const InputError &error) {
-        const ErrorSentence sentence =
-            error.kind() == ErrorKind::Overflow ? ErrorSentence::TooLarge : ErrorSentence::NotANumber;
-        reportError(error.kind(), error.field(), errorSentence(sentence, error.field()));
-    } catch (const CalculationError &error) {
-        // With single-precision inputs only a moment of inertia of 0 makes the arithmetic fail.
-        reportError(error.kind(), InputField::Text4, errorSentence(ErrorSentence::MustNotBeZero, InputField::Text4));
-    }
 }
 
-void Form_def::reportError(ErrorKind kind, InputField box, const QString &explanation)
+void Form_def::reportError(const CalculationError &error)
 {
     // One text rather than text and informative text: the box then takes the width of its
     // longest line instead of wrapping the sentences to the width of the heading.
-    QMessageBox message(QMessageBox::Warning, windowTitle(), errorHeading(kind) + QStringLiteral("\n\n") + explanation,
-                        QMessageBox::Ok, this);
+    const QString text = QString::fromStdString(errorHeading(error.kind)) + QStringLiteral("\n\n")
+                         + QString::fromStdString(errorSentence(error));
+    QMessageBox message(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     // The classic report's button carries no icon; in a right-to-left report Fusion would also
     // set the caption against the button's edge beside it.
     message.button(QMessageBox::Ok)->setIcon(QIcon());
     message.exec();
+    if (!error.field)
+        return;
 
     // Selected first, so that a screen reader, told of the focus, finds the box as Tab leaves it.
-    TextBox *failing = m_textBoxes[std::size_t(box)];
+    TextBox *failing = m_textBoxes[std::size_t(*error.field)];
     failing->selectAll();
     activateWindow();
     failing->setFocus(Qt::OtherFocusReason);

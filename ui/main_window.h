@@ -22,9 +22,9 @@ class Form_def : public QWidget, public FormFields
 public:
     explicit Form_def(QWidget *parent = nullptr);
 
-    QString inputText(InputField field) const override;
-    void setOutputText(OutputField field, const QString &text) override;
-    qint16 listIndex() const override;
+    std::u16string inputText(InputField field) const override;
+    void setOutputText(OutputField field, const std::u16string &text) override;
+    std::int16_t listIndex() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,7 +34,7 @@ private:
     void setFocusOrder();
     void load();
     void Command1_Click();
-    void reportError(ErrorKind kind, InputField box, const QString &explanation);
+    void reportError(const CalculationError &error);
 
     std::array<TextBox *, 11> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;

@@ -2,6 +2,9 @@
 // an accepted text with the other decimal key, and sends every accepted value through rounding
 // and the result text and back. The first byte picks the locale; the rest is the text, as UTF-8.
 #include "numbers.h"
+#include "user_locale.h"
+
+#include <QString>
 
 #include <cmath>
 #include <cstdint>
@@ -18,16 +21,15 @@ namespace {
 
 // The text a result box would show, read back in the same locale.
 template<typename Real>
-float readBack(Real rounded, const QLocale &locale)
+float readBack(Real rounded, const LocaleSymbols &symbols)
 {
-    const QString written = resultText(rounded, locale);
+    const QString written = QString::fromStdU16String(resultText(rounded, symbols));
     if (!written.endsWith(QLatin1String(" cm")))
         fail("result text without its unit", written);
-    try {
-        return readDesignValue(written.chopped(3), locale);
-    } catch (const CalculationError &) {
+    const Checked<float> value = readDesignValue(written.chopped(3).toStdU16String(), symbols);
+    if (!value)
         fail("result text that does not read back", written);
-    }
+    return *value;
 }
 
 } // namespace
@@ -36,19 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
                                       QLocale(QStringLiteral("fa_IR"))};
+    static const LocaleSymbols symbolsOf[] = {localeSymbols(locales[0]), localeSymbols(locales[1]),
+                                              localeSymbols(locales[2]), localeSymbols(locales[3])};
+    static_assert(std::size(symbolsOf) == std::size(locales));
     if (size == 0)
         return 0;
-    const QLocale &locale = locales[data[0] % std::size(locales)];
+    const std::size_t pick = data[0] % std::size(locales);
+    const QLocale &locale = locales[pick];
+    const LocaleSymbols &symbols = symbolsOf[pick];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    float value = 0;
-    try {
-        value = readDesignValue(text, locale);
-    } catch (const CalculationError &error) {
-        if (error.kind() != ErrorKind::TypeMismatch && error.kind() != ErrorKind::Overflow)
+    const Checked<float> read = readDesignValue(text.toStdU16String(), symbols);
+    if (!read) {
+        if (read.error().kind != ErrorKind::TypeMismatch && read.error().kind != ErrorKind::Overflow)
             fail("reading failed with an arithmetic error", text);
         return 0;
     }
+    const float value = *read;
     if (!std::isfinite(value))
         fail("accepted an infinity or a NaN", text);
 
@@ -57,20 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                                                : QStringLiteral("\u066B");
     if (text.contains(locale.decimalPoint())) {
         const QString retyped = QString(text).replace(locale.decimalPoint(), otherKey);
-        try {
-            if (readDesignValue(retyped, locale) != value)
-                fail("the other decimal key read another value", text);
-        } catch (const CalculationError &) {
+        const Checked<float> again = readDesignValue(retyped.toStdU16String(), symbols);
+        if (!again)
             fail("the other decimal key was refused", text);
-        }
+        if (*again != value)
+            fail("the other decimal key read another value", text);
     }
 
     // Below 10⁵ a value in hundredths has at most seven significant digits, so its text is exact.
     const float single = roundToHundredths(value);
-    if (readBack(single, locale) != single && std::fabs(single) < 1e5f)
+    if (readBack(single, symbols) != single && std::fabs(single) < 1e5f)
         fail("single result read back as another value", text);
     const double twice = roundToHundredths(double(value));
-    if (readBack(twice, locale) != float(twice) && std::fabs(twice) < 1e5)
+    if (readBack(twice, symbols) != float(twice) && std::fabs(twice) < 1e5)
         fail("double result read back as another value", text);
     return 0;
 }

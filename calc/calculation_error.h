@@ -1,0 +1,64 @@
+// What stops a design: the kind of error the user is told, why it happened and, where one box
+// is to blame, which. The calculation returns these rather than throwing, so that it runs the
+// same with or without exceptions (the web build has none).
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+enum class ErrorKind {
+    TypeMismatch,
+    Overflow,
+    DivisionByZero,
+    InvalidOperation,
+};
+inline constexpr int kErrorKindCount = 4;
+
+enum class ErrorReason {
+    NotANumber,    // the box's text is not a number
+    TooLarge,      // the box's number is beyond single precision
+    MustNotBeZero, // the arithmetic divided by the box's value, which is 0
+    CannotCompute, // the arithmetic failed with no one box to blame
+};
+inline constexpr int kErrorReasonCount = 4;
+
+// The design values by the box they are typed in, in the order they are read.
+enum class InputField { Text1 = 1, Text2, Text3, Text4, Text5 };
+inline constexpr int kInputFieldCount = 5;
+
+struct CalculationError
+{
+    ErrorKind kind;
+    ErrorReason reason;
+    std::optional<InputField> field; // the box at fault, where there is one
+
+    friend bool operator==(const CalculationError &, const CalculationError &) = default;
+};
+
+// A value, or the error that stopped its computation.
+template<typename Value>
+class [[nodiscard]] Checked
+{
+public:
+    Checked(Value value)
+        : m_outcome(std::in_place_index<0>, std::move(value))
+    {
+    }
+    Checked(CalculationError error)
+        : m_outcome(std::in_place_index<1>, error)
+    {
+    }
+
+    bool ok() const { return m_outcome.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    // Only when ok().
+    const Value &value() const { return *std::get_if<0>(&m_outcome); }
+    const Value &operator*() const { return value(); }
+    const Value *operator->() const { return &value(); }
+    // Only when !ok().
+    const CalculationError &error() const { return *std::get_if<1>(&m_outcome); }
+
+private:
+    std::variant<Value, CalculationError> m_outcome;
+};
