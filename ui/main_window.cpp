@@ -120,6 +120,8 @@ void Form_def::createControls()
         }
         case ControlKind::TextBox: {
             auto *box = new TextBox(this);
+            // Results are never shown cut to other digits; typed values scroll as typed.
+            box->setCutsTooWideText(spec.box >= int(OutputField::Text6));
             m_textBoxes[std::size_t(spec.box)] = box;
             widget = box;
             break;

@@ -7,8 +7,11 @@
 #include "text_box.h"
 
 #include "accessible_text_box.h"
+#include "result_elision.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -35,4 +38,64 @@ void TextBox::keepTextOnItsBaseline()
     const QFontMetrics metrics(font());
     const int excess = metrics.boundingRect(text()).height() - metrics.height();
     setTextMargins(0, 0, 0, -std::max(0, excess));
+}
+
+void TextBox::setCutsTooWideText(bool cuts)
+{
+    if (cuts == m_cutsTooWideText)
+        return;
+    m_cutsTooWideText = cuts;
+    if (cuts)
+        connect(this, &QLineEdit::textChanged, this, &TextBox::showWholeTextInToolTip);
+    else
+        disconnect(this, &QLineEdit::textChanged, this, &TextBox::showWholeTextInToolTip);
+    showWholeTextInToolTip();
+    update();
+}
+
+QString TextBox::fittingText() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return ResultElision::fittingText(*this, panel);
+}
+
+QString TextBox::shownText() const
+{
+    // While the user edits the box, the caret and a partial selection need the whole line.
+    const bool edited = hasFocus() && selectedText() != text();
+    return m_cutsTooWideText && !edited ? fittingText() : text();
+}
+
+void TextBox::showWholeTextInToolTip()
+{
+    setToolTip(m_cutsTooWideText && fittingText() != text() ? text() : QString());
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QPainter painter(this);
+    ResultElision::draw(painter, *this, panel, shown);
+}
+
+// The zoom sizes the box after it is made; the tooltip follows what now fits.
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    if (m_cutsTooWideText)
+        showWholeTextInToolTip();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (m_cutsTooWideText && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        showWholeTextInToolTip();
 }

@@ -1,7 +1,8 @@
 // A text box of the window, Text1 to Text10: a QLineEdit that keeps its line on its own face's
 // baseline, places its caret when it is made, and answers a screen reader through the
 // window's own text interface (AccessibleTextBox, installed for this class by the application's
-// set-up).
+// set-up). A box that shows results cuts a text too wide for it at the end, by "…", with the
+// whole text in its tooltip.
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +21,23 @@ public:
     // Qt keeps the interface it handed out first for each widget.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
+    // For the boxes that show results: a text too wide for the box is shown cut at its end by
+    // "…" rather than scrolled, while the box is not being edited (it has no focus, or its whole
+    // text is selected, as when tabbed into), and its tooltip is then the whole text. Typed
+    // boxes scroll, as line edits do.
+    void setCutsTooWideText(bool cuts);
+    // The text as the box shows it: its text, or the start of it ended by "…".
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void keepTextOnItsBaseline();
+    QString fittingText() const;
+    void showWholeTextInToolTip();
+
+    bool m_cutsTooWideText = false;
 };
