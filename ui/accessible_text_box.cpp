@@ -4,7 +4,8 @@
 // program hangs. It also gives each character an attribute run of its own, empty, and a screen
 // reader cuts the spoken text at the end of the last run. Here the units of the text are found by
 // one walk that only moves forward and stops at the finder's -1, so every query ends, and one
-// attribute run covers the whole text.
+// attribute run covers the whole text. tst_accessible_text_box asks the toolkit's interface
+// too, and fails once an upgrade of Qt has mended both faults: then this can go.
 #include "accessible_text_box.h"
 
 #include "caption_label.h"
