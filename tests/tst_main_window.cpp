@@ -1,7 +1,9 @@
 // The main window on the offscreen platform: start-up state, focus order, the "Design"
 // click, the error report, what a screen reader is told, and spot checks of the pixels.
 #include "accessible_event_spy.h"
+#include "accessible_text_box.h"
 #include "caption_label.h"
+#include "fixed_style.h"
 #include "message_catcher.h"
 #include "shown_window.h"
 
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void startsWithDefaults();
     void typingAtStartUpReplacesTheDeadLoad();
     void isAFixedDialogWithItsTitle();
+    void applicationIsSetUpAsTheProgramSetsItUp();
     void isAFrameToScreenReaders();
     void carriesTheProgramsIcon();
     void tabVisitsTheFocusOrder();
@@ -159,6 +162,18 @@ void TestMainWindow::typingAtStartUpReplacesTheDeadLoad()
     QCOMPARE(deadLoad->selectedText(), QStringLiteral("650"));
     QTest::keyClicks(deadLoad, QStringLiteral("800"));
     QCOMPARE(deadLoad->text(), QStringLiteral("800"));
+}
+
+// The set-up that the program, the tests and the screenshot tool share: the desktop entry's
+// name, the fixed style, and the window's own screen-reader interfaces for its boxes and
+// captions only.
+void TestMainWindow::applicationIsSetUpAsTheProgramSetsItUp()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), u"org.structural.BeamDeflection"_s);
+    QVERIFY(qobject_cast<FixedStyle *>(QApplication::style()));
+    QVERIFY(dynamic_cast<AccessibleTextBox *>(QAccessible::queryAccessibleInterface(control("Text1"))));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<CaptionLabel>("Label1(0)"))->role(),
+             QAccessible::StaticText);
 }
 
 void TestMainWindow::isAFixedDialogWithItsTitle()
