@@ -3,7 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 class MessageCatcher : public QObject
@@ -13,6 +17,16 @@ public:
 
     QString text;
     QStringList buttons;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    // Each line of the text as laid out in its label, with the span it takes across the
+    // label's width (empty where the label does not lay its text out in a document).
+    struct Line
+    {
+        QString text;
+        qreal left, right;
+    };
+    QList<Line> lines;
+    qreal textWidth = 0;
     bool seen = false;
 
 private:
@@ -27,6 +41,18 @@ private:
         text = box->text() + QLatin1Char('\n') + box->informativeText();
         for (const QAbstractButton *button : box->buttons())
             buttons << button->text();
+        direction = box->layoutDirection();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            if (const auto *document = label->findChild<QTextDocument *>()) {
+                textWidth = label->contentsRect().width();
+                for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                    if (block.text().isEmpty())
+                        continue;
+                    const QRectF span = block.layout()->lineAt(0).naturalTextRect();
+                    lines.append({block.text(), span.left(), span.right()});
+                }
+            }
+        }
         box->accept();
     }
 };

@@ -5,6 +5,7 @@
 #include "toolkit_translation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -40,7 +41,9 @@ private Q_SLOTS:
 
     void englishUsersKeepTheToolkitsEnglish();
     void errorReportIsPersian();
+    void errorReportReadsRightToLeft();
     void contextMenuIsPersian();
+    void contextMenuReadsRightToLeft();
     void windowKeepsItsLeftToRightDesign();
     void keypadPointReadsAsDecimal_data();
     void keypadPointReadsAsDecimal();
@@ -89,12 +92,57 @@ void TestPersianUser::errorReportIsPersian()
     QVERIFY2(catcher.text.contains(QString::fromUtf8("بارمرده وارده بر تير")), qPrintable(catcher.text));
 }
 
+// The report is laid out right to left; its heading, like its sentence, says it in Persian
+// first, and each line starts where its own script starts: the Persian ones at the right, the
+// English one at the left.
+void TestPersianUser::errorReportReadsRightToLeft()
+{
+    control("Text1")->clear();
+    pickRow(0);
+    MessageCatcher catcher;
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(catcher.seen);
+
+    QCOMPARE(catcher.direction, Qt::RightToLeft);
+    const QStringList lines = catcher.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(QString::fromUtf8("عدم تطابق نوع")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].endsWith(QStringLiteral("Type mismatch")), qPrintable(lines[0]));
+
+    QCOMPARE(catcher.lines.size(), 3);
+    QVERIFY(catcher.lines[0].text.isRightToLeft());
+    QVERIFY2(catcher.lines[0].left > 1, "the heading is narrower than the report");
+    for (const MessageCatcher::Line &line : catcher.lines) {
+        if (line.text.isRightToLeft())
+            QVERIFY2(catcher.textWidth - line.right < 1, qPrintable(line.text));
+        else
+            QVERIFY2(line.left < 1, qPrintable(line.text));
+    }
+}
+
 void TestPersianUser::contextMenuIsPersian()
 {
     const std::unique_ptr<QMenu> menu(control("Text1")->createStandardContextMenu());
     const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
     QVERIFY(undo != QLatin1String("&Undo"));
     QCOMPARE(menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0), undo);
+}
+
+// The toolkit's menu reads right to left, in a window that stays left to right.
+void TestPersianUser::contextMenuReadsRightToLeft()
+{
+    auto *box = control("Text1");
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &opening);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(!menu->actions().isEmpty());
+    // The first item's text starts at the menu's right.
+    const QRect item = menu->actionGeometry(menu->actions().constFirst());
+    QVERIFY(item.right() > menu->width() / 2);
+    QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+    menu->close();
 }
 
 // Persian turns the toolkit right to left; the window is a fixed design and stays as drawn.

@@ -96,7 +96,7 @@ std::string withName(std::string_view sentence, std::string_view name)
 std::string errorHeading(ErrorKind kind)
 {
     const Bilingual &names = kKinds[std::size_t(kind)];
-    return std::string(names.english) + "  —  " + names.persian;
+    return std::string(names.persian) + "  —  " + names.english;
 }
 
 std::string errorSentence(const CalculationError &error)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Both names of the kind, English first, as the report's heading.
+// Both names of the kind, Persian first as in the sentences, as the report's heading.
 std::string errorHeading(ErrorKind kind);
 
 // The sentence in Persian on the first line and in English on the second.

@@ -276,6 +276,12 @@ void Form_def::reportError(const CalculationError &error)
     const QString text = QString::fromStdString(errorHeading(error.kind)) + QStringLiteral("\n\n")
                          + QString::fromStdString(errorSentence(error));
     QMessageBox message(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    // The report reads in the direction of the toolkit's language (right to left in Persian),
+    // not in the window's fixed design. Its text goes through a text document, whose lines each
+    // take the direction of their own script, so Persian lines start at the right, English ones
+    // at the left; the user can also select and copy them.
+    message.setLayoutDirection(QGuiApplication::layoutDirection());
+    message.setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The classic report's button carries no icon; in a right-to-left report Fusion would also
     // set the caption against the button's edge beside it.
     message.button(QMessageBox::Ok)->setIcon(QIcon());

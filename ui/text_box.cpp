@@ -9,7 +9,10 @@
 #include "accessible_text_box.h"
 #include "result_elision.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -98,4 +101,14 @@ void TextBox::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
     if (m_cutsTooWideText && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
         showWholeTextInToolTip();
+}
+
+// The menu is the toolkit's, in its language: it reads in that language's direction (right to
+// left in Persian), not in the window's fixed left-to-right design that the box inherits.
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
