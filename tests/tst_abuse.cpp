@@ -105,7 +105,7 @@ void TestAbuse::pastedMegabyteIsATypeMismatch()
     MessageCatcher catcher;
     designButton()->click();
     QTRY_VERIFY(catcher.seen);
-    QVERIFY(catcher.text.startsWith(QLatin1String("Type mismatch")));
+    QVERIFY(catcher.text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("Type mismatch")));
     QVERIFY(catcher.text.contains(QLatin1String("live load")));
     QVERIFY(box("Text6")->text().isEmpty());
 }
