@@ -11,5 +11,5 @@ class QPalette;
 
 const QPalette &classicPalette();
 
-// Resolves a design colour; system colours come from the classic palette.
+// Resolves a design colour; system colours come from the classic scheme, as in the palette.
 QColor designColor(DesignColor value);

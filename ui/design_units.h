@@ -33,6 +33,36 @@ constexpr DesignColor ButtonFace = 0x8000000F;
 constexpr DesignColor ButtonText = 0x80000012;
 }
 
+// The classic desktop's standard scheme, as 0xRRGGBB: what the design's system colours stand
+// for, whatever theme the desktop has. classic_palette.cpp builds the whole palette around them.
+namespace ClassicScheme {
+constexpr quint32 Desktop = 0x3A6EA5;
+constexpr quint32 ButtonFace = 0xD4D0C8;
+constexpr quint32 ButtonText = 0x000000;
+constexpr quint32 Window = 0xFFFFFF; // the ground of text boxes and lists
+constexpr quint32 WindowText = 0x000000;
+constexpr quint32 GreyText = 0x808080;
+}
+
+// A design colour as 0xRRGGBB, system colours taken from the classic scheme.
+constexpr quint32 designRgb(DesignColor value)
+{
+    switch (value) {
+    case SystemColor::WindowBackground:
+        return ClassicScheme::Window;
+    case SystemColor::WindowText:
+        return ClassicScheme::WindowText;
+    case SystemColor::ButtonFace:
+        return ClassicScheme::ButtonFace;
+    case SystemColor::ButtonText:
+        return ClassicScheme::ButtonText;
+    default:
+        if (isSystemColor(value)) // the desktop, and any the scheme does not name
+            return ClassicScheme::Desktop;
+        return (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
+    }
+}
+
 // The named colours of the window and the sketch.
 constexpr DesignColor kBlack = 0x00000000;
 constexpr DesignColor kWhite = 0x00FFFFFF;
