@@ -4,6 +4,8 @@
 
 #include <QMargins>
 
+#include <array>
+
 class QWidget;
 
 namespace PlatformWindow {
@@ -21,5 +23,15 @@ QMargins frameMargins(QWidget *window);
 // (the window manager's title bar and task switchers on Linux). On Windows the title bar of the
 // fixed dialog frame stays without one.
 void showProgramIcon(QWidget *window);
+
+// The three rows of letters of a QWERTY keyboard by their keys' native scan codes, which say
+// where a key is whatever layout is active: each row's letters, left to right, have consecutive
+// codes from its first.
+struct LetterRow
+{
+    quint32 firstScanCode;
+    const char *letters;
+};
+const std::array<LetterRow, 3> &letterRows();
 
 } // namespace PlatformWindow

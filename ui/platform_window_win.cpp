@@ -43,3 +43,10 @@ QMargins PlatformWindow::frameMargins(QWidget *window)
 void PlatformWindow::showProgramIcon(QWidget *)
 {
 }
+
+// Windows gives the keyboard's scan codes of set 1.
+const std::array<PlatformWindow::LetterRow, 3> &PlatformWindow::letterRows()
+{
+    static constexpr std::array<LetterRow, 3> rows = {{{0x10, "QWERTYUIOP"}, {0x1E, "ASDFGHJKL"}, {0x2C, "ZXCVBNM"}}};
+    return rows;
+}

@@ -133,3 +133,10 @@ void PlatformWindow::showProgramIcon(QWidget *window)
 {
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/" BEAM_DEFLECTION_APP_ID ".svg")));
 }
+
+// The key codes of X11 and Wayland are the kernel's (evdev) codes plus 8.
+const std::array<PlatformWindow::LetterRow, 3> &PlatformWindow::letterRows()
+{
+    static constexpr std::array<LetterRow, 3> rows = {{{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}}};
+    return rows;
+}

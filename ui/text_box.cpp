@@ -8,6 +8,7 @@
 
 #include "accessible_text_box.h"
 #include "result_elision.h"
+#include "shortcut_keys.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -26,6 +27,7 @@ TextBox::TextBox(QWidget *parent)
     setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, &TextBox::keepTextOnItsBaseline);
     keepTextOnItsBaseline();
+    matchShortcutsByKeyPosition(this);
 }
 
 QAccessibleInterface *TextBox::accessibleInterface(const QString &className, QObject *object)

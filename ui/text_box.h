@@ -2,7 +2,8 @@
 // baseline, places its caret when it is made, and answers a screen reader through the
 // window's own text interface (AccessibleTextBox, installed for this class by the application's
 // set-up). A box that shows results cuts a text too wide for it at the end, by "…", with the
-// whole text in its tooltip.
+// whole text in its tooltip. Its standard shortcuts are found by the key's position under a
+// layout without Latin letters, and its context menu reads in the toolkit's language's direction.
 #pragma once
 
 #include <QLineEdit>
