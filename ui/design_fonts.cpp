@@ -1,7 +1,4 @@
-// Arial Unicode MS carries Latin and Arabic script in one face; Noto Sans and Noto Sans Arabic
-// share its proportions between them. MS Sans Serif, a plain UI sans that only shows the typed
-// digits, takes Noto Sans too: every further face costs start-up time. (DejaVu Sans would serve
-// both scripts alone, but its width wraps the captions.)
+// The design's faces as QFonts, from the families and sizes of design_units.h.
 #include "design_fonts.h"
 
 #include <QDir>
@@ -9,12 +6,12 @@
 
 QFont designFont(Face face, qreal points)
 {
+    QStringList families;
+    for (const char *family : faceFamilies(face))
+        families << QString::fromLatin1(family);
     QFont font;
-    if (face == Face::ArialUnicode)
-        font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
-    else
-        font.setFamilies({QStringLiteral("Noto Sans")});
-    font.setPixelSize(qRound(points * 96 / 72));
+    font.setFamilies(families);
+    font.setPixelSize(pointsToPixels(points));
     font.setWeight(QFont::Bold);
     return font;
 }

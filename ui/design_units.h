@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <span>
+
 constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
 
 constexpr int twipsToPixels(int twips)
@@ -79,8 +81,29 @@ constexpr DesignColor kDarkGreen = 0x00004000;
 constexpr DesignColor kNavy = 0x00800000;
 constexpr DesignColor kDarkNavy = 0x00400000;
 
-// The design's two faces, mapped to installed faces by designFont().
+// The design's two faces, both bold.
 enum class Face {
     ArialUnicode, // "@Arial Unicode MS"
     MsSansSerif,  // "MS Sans Serif"
 };
+
+// The installed families that stand for a face of the design, in order of preference. Arial
+// Unicode MS carries Latin and Arabic script in one face; Noto Sans and Noto Sans Arabic share
+// its proportions between them. MS Sans Serif, a plain UI sans that only shows the typed digits,
+// takes Noto Sans too: every further face costs start-up time. (DejaVu Sans would serve both
+// scripts alone, but its width wraps the captions.)
+inline constexpr const char *kArialUnicodeFamilies[] = {"Noto Sans", "Noto Sans Arabic"};
+inline constexpr const char *kMsSansSerifFamilies[] = {"Noto Sans"};
+
+constexpr std::span<const char *const> faceFamilies(Face face)
+{
+    if (face == Face::ArialUnicode)
+        return kArialUnicodeFamilies;
+    return kMsSansSerifFamilies;
+}
+
+// A size in points as pixels at 96 dots per inch, the density the design was laid out for.
+constexpr int pointsToPixels(double points)
+{
+    return qRound(points * 96 / 72);
+}
