@@ -28,11 +28,19 @@ cmake --build "$build" --parallel "$JOBS"
 
 # Wine needs a screen for the windows platform's test, and its server once started before
 # the tests start in parallel, or their cold starts stall one another.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$build/xvfb-display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$build/xvfb-display" 2>"$build/xvfb.log" &
 xvfb=$!
 wine_done() { WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; }
 trap wine_done EXIT
-for _ in $(seq 50); do [ -s "$build/xvfb-display" ] && break; sleep 0.1; done
+for _ in $(seq 100); do
+    if [ -s "$build/xvfb-display" ] || ! kill -0 $xvfb 2>/dev/null; then break; fi
+    sleep 0.1
+done
+if [ ! -s "$build/xvfb-display" ]; then
+    log "Xvfb did not start, and the tests under Wine need its screen:"
+    cat "$build/xvfb.log" >&2
+    exit 1
+fi
 export DISPLAY=:$(cat "$build/xvfb-display")
 /usr/lib/wine/wineserver -p || true # fails when a server of this prefix is already running
 "$here/wine-run" wineboot -i >/dev/null
@@ -59,6 +67,8 @@ done
 crlf "$qt/licenses/debian-copyright" "$stage/licenses/qt/copyright.txt"
 # The third-party code inside Qt Core, Gui and Widgets as this build links them.
 for part in zlib pcre2 freetype harfbuzz-ng libpng double-conversion md4c easing icc sha3 rfc6234 tinycbor blake2; do
+    [ -n "$(find "$qt/licenses/3rdparty/$part" -type f 2>/dev/null)" ] ||
+        { log "Qt in $qt carries no licence of its bundled $part"; exit 1; }
     (cd "$qt/licenses/3rdparty" && find "$part" -type f) | while read -r file; do
         name=$file
         [[ $(basename "$file") == *.* ]] || name=$file.txt
