@@ -6,12 +6,13 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-# To build and run the program (the build takes in the tests, whose screen-reader checks and
-# start-up font check use Qt's private headers).
-RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev \
+# To build and run the program.
+RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
                 fonts-noto-core fonts-dejavu-core qt6-translations-l10n libqt6svg6
-# To check the desktop integration and make the Debian package.
-TEST_PACKAGES := desktop-file-utils appstream dpkg-dev file
+# To build the tests (the screen-reader checks and the start-up font check use Qt's private
+# headers), run the X11 ones on a screen of their own with a window manager, check the desktop
+# integration and make the Debian package.
+TEST_PACKAGES := qt6-base-private-dev xvfb openbox x11-utils desktop-file-utils appstream dpkg-dev file
 # To fuzz with libFuzzer, and to run the benchmarks.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev valgrind
@@ -43,20 +44,24 @@ deps:
 test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+# Everything, the tests included.
+configure: test-deps
+	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-run: build
+# The program alone, in the same build folder (what the tests built is kept for them).
+run: deps
+	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target beam-deflection
 	$(BUILD_DIR)/app/beam-deflection
 
-test: test-deps build
+test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 # A Debian package of the program in $(BUILD_DIR), to install with apt-get install ./<file>.
-package: test-deps build
+package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The README's picture of the window, rendered without a display on a desktop-sized screen.

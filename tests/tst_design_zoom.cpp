@@ -1,18 +1,53 @@
 // The window on screens too small for its design: the zoom that fits it, the centred place of
-// its frame, and the window itself on a small screen (the test runs on a laptop's 1366 × 768
-// at 125 % and on a netbook's 1024 × 600), where it fits whole with its design kept.
+// its frame, and the window itself on its screen (the test runs on a laptop's 1366 × 768 at
+// 125 % and on a netbook's 1024 × 600, and under Wine at 96, 120 and 144 dpi), where it fits
+// whole and centred with its design kept, zoomed only as far as it must be.
 #include "design_zoom.h"
 #include "shown_window.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <QtMath>
 
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
 constexpr QSize kDesigned(893, 648); // the client area in design pixels
+
+// Where the window's frame lies and the work area it must fit, in the same pixels: on Windows
+// the system's own rectangles, in device pixels (Qt 6.4 reports the frame wrongly on a scaled
+// screen), elsewhere what Qt knows, in logical pixels.
+struct Placement
+{
+    QRect frame;
+    QRect workArea;
+    qreal pixelsPerDesignPixel = 1;
+};
+
+Placement placementOf(QWidget *window)
+{
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        const auto native = HWND(window->winId());
+        RECT frame;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (!GetWindowRect(native, &frame) || !GetMonitorInfoW(MonitorFromWindow(native, MONITOR_DEFAULTTONEAREST), &monitor))
+            qFatal("no native frame or monitor");
+        const auto rect = [](const RECT &r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); };
+        return {rect(frame), rect(monitor.rcWork), window->windowHandle()->devicePixelRatio()};
+    }
+#endif
+    return {window->frameGeometry(), window->screen()->availableGeometry()};
+}
 
 } // namespace
 
@@ -116,18 +151,26 @@ std::unique_ptr<Form_def> TestDesignZoom::shownWindow()
 void TestDesignZoom::windowFitsItsScreen()
 {
     const auto window = shownWindow();
-    const QRect available = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1 × %2 at %3, %4")
-                                                        .arg(frame.width()).arg(frame.height())
-                                                        .arg(frame.x()).arg(frame.y())));
-    // Smaller than designed, as large as fits: on both screens the height is the limit.
-    QVERIFY(window->width() < kDesigned.width());
-    QCOMPARE(frame.height(), available.height());
-    QVERIFY(qAbs(window->width() * 648.0 / window->height() - 893) < 1.5);
-    QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 1);
+    const auto [frame, workArea, pixel] = placementOf(window.get());
+    const QString where = QStringLiteral("frame %1 x %2 at %3, %4 in %5 x %6 at %7, %8")
+                              .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+                              .arg(workArea.width()).arg(workArea.height()).arg(workArea.x()).arg(workArea.y());
+    QVERIFY2(workArea.contains(frame), qPrintable(where));
+    // Centred to within a design pixel's rounding on either side.
+    const auto centred = [pixel](int before, int after) { return qAbs(before - after) <= 2 * qCeil(pixel); };
+    QVERIFY2(centred(frame.left() - workArea.left(), workArea.right() - frame.right()), qPrintable(where));
+    QVERIFY2(centred(frame.top() - workArea.top(), workArea.bottom() - frame.bottom()), qPrintable(where));
 
-    // The texts are smaller too: Text1's face is 12 points, 16 design pixels.
+    // Smaller than designed only where the design does not fit, and then as large as fits:
+    // the frame fills the work area across or down, and the design keeps its proportions.
+    if (window->size() != kDesigned) {
+        const auto fills = [pixel](int frameSide, int workSide) { return workSide - frameSide <= 2 * qCeil(pixel); };
+        QVERIFY2(fills(frame.width(), workArea.width()) || fills(frame.height(), workArea.height()), qPrintable(where));
+        QVERIFY(window->width() < kDesigned.width());
+        QVERIFY(qAbs(window->width() * 648.0 / window->height() - 893) < 1.5);
+    }
+
+    // The texts are zoomed too: Text1's face is 12 points, 16 design pixels.
     const double zoom = window->height() / 648.0;
     QCOMPARE(formControl(*window, "Text1")->font().pixelSize(), qRound(16 * zoom));
 }
@@ -159,11 +202,11 @@ void TestDesignZoom::controlsKeepTheirPlaces()
     const QRect placed = window->findChild<QWidget *>(name)->geometry();
 
     // Each edge where the design's edge lies, zoomed, to the nearest pixel.
-    auto near = [zoom](int pixels, int twips) { return qAbs(pixels - twips / 15.0 * zoom) <= 1; };
-    QVERIFY(near(placed.left(), designed.left()));
-    QVERIFY(near(placed.top(), designed.top()));
-    QVERIFY(near(placed.right() + 1, designed.left() + designed.width()));
-    QVERIFY(near(placed.bottom() + 1, designed.top() + designed.height()));
+    auto closeTo = [zoom](int pixels, int twips) { return qAbs(pixels - twips / 15.0 * zoom) <= 1; };
+    QVERIFY(closeTo(placed.left(), designed.left()));
+    QVERIFY(closeTo(placed.top(), designed.top()));
+    QVERIFY(closeTo(placed.right() + 1, designed.left() + designed.width()));
+    QVERIFY(closeTo(placed.bottom() + 1, designed.top() + designed.height()));
 }
 
 QTEST_MAIN(TestDesignZoom)
