@@ -2,7 +2,7 @@
 // owner, unless it is a tool window, which would also shrink the title bar; so the window is
 // owned by a hidden window of its own. Qt sets a window's owner from its transient parent each
 // time it shows it, so the ownership goes through Qt rather than straight to Win32. The frame
-// follows from the window's styles, which Qt knows as soon as the native window exists. Other
+// is the one the system gives the native window, which exists, sized, before it is shown. Other
 // platforms that run on Windows (offscreen) are left alone.
 #include "platform_window.h"
 
@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
+
+#include <windows.h>
 
 void PlatformWindow::keepOffTaskBar(QWidget *window)
 {
@@ -35,8 +38,24 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
 
 QMargins PlatformWindow::frameMargins(QWidget *window)
 {
-    window->winId();
-    return window->windowHandle()->frameMargins();
+    const auto native = HWND(window->winId());
+    QWindow *handle = window->windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return handle->frameMargins();
+
+    // Qt 6.4 scales the frame's margins to logical pixels wrongly on a scaled screen (at 150 %
+    // it reports a border of -1 where the system draws 3 device pixels), so the window would
+    // be zoomed and placed for a frame narrower than its own; the system's rectangles say.
+    RECT outer;
+    RECT client;
+    POINT clientOrigin{0, 0};
+    if (!GetWindowRect(native, &outer) || !GetClientRect(native, &client) || !ClientToScreen(native, &clientOrigin))
+        return handle->frameMargins();
+    const qreal ratio = handle->devicePixelRatio();
+    auto logical = [ratio](LONG side) { return qCeil(qMax(LONG(0), side) / ratio); };
+    return QMargins(logical(clientOrigin.x - outer.left), logical(clientOrigin.y - outer.top),
+                    logical(outer.right - clientOrigin.x - client.right),
+                    logical(outer.bottom - clientOrigin.y - client.bottom));
 }
 
 // The executable carries the icon for the shell; the title bar shows none.
