@@ -1,6 +1,7 @@
 // The window on an X11 desktop with a window manager: the frame it was told of before it was
 // mapped is the frame the window manager then draws, and it carries no task-bar entry. Runs
 // under x11-desktop, on a screen of its own with openbox, since offscreen has no window manager.
+#include "application.h"
 #include "main_window.h"
 #include "platform_window.h"
 
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setUpApplication();
         QVERIFY(atom("_NET_SUPPORTING_WM_CHECK") != XCB_ATOM_NONE);
     }
 
