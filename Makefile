@@ -71,7 +71,7 @@ screenshot: build
 # Fuzzes the number reading and the result texts for FUZZ_SECONDS, from the committed seeds.
 fuzz: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
-	cmake -S . -B build-fuzz -DBEAM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF
+	cmake -S . -B build-fuzz -DBEAM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build build-fuzz --parallel $(JOBS)
 	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/fuzz_numbers -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=2048 \
@@ -91,7 +91,7 @@ bench: deps
 # The Windows zip and installer in build-windows/, after every test under Wine; see README.
 windows: deps
 	$(call install_missing,$(WINDOWS_PACKAGES))
-	JOBS=$(JOBS) packaging/windows/build.sh
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" packaging/windows/build.sh
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows

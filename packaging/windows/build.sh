@@ -2,7 +2,8 @@
 # The Windows build, from this Debian machine: a static Qt (built once, see build-qt.sh), the
 # program and its tests cross-built into build-windows/, every test run under Wine, then the
 # portable zip and the installer, and a silent install and uninstall under Wine to check it.
-# Environment: JOBS (default: nproc), WINDOWS_BUILD_DIR (default: build-windows).
+# Environment: JOBS (default: nproc), WINDOWS_BUILD_DIR (default: build-windows), CMAKE_FLAGS
+# (more options for the program's configuration, e.g. -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +24,7 @@ fi
 cmake -G Ninja -S "$source" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run" ${CMAKE_FLAGS:-}
 cmake --build "$build" --parallel "$JOBS"
 
 # Wine needs a screen for the windows platform's test, and its server once started before
