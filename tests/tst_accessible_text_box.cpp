@@ -247,18 +247,20 @@ void TestAccessibleTextBox::boundariesAtOffsets_data()
     row("Arabic-Indic digits: word at 2", arabicIndic, At, 2, Word, 0, 3, "٦٥٠");
     row("Arabic-Indic digits: char at the end", arabicIndic, At, 3, Char, 3, 3, "");
 
-    // The signs of the locales: grouping and decimal separators stay inside the number; a minus
-    // sign, with the mark that keeps it left of the digits, comes before the first word.
+    // The signs of the locales, in the C locale: grouping and decimal separators stay inside the
+    // number. The toolkit's words end at ASCII signs only: the Persian minus, with the mark that
+    // keeps it left of the digits, belongs to the one word; the Arabic mark before an ASCII minus
+    // is a word of its own, and the minus another.
     const QString persianNegative = QStringLiteral("\u200E−۱٬۲۳۴٫۵");
-    row("Persian -1234.5: word at the mark", persianNegative, At, 0, Word, 0, 2, "\u200E−");
-    row("Persian -1234.5: word at the minus", persianNegative, At, 1, Word, 0, 2, "\u200E−");
-    row("Persian -1234.5: word at the first digit", persianNegative, At, 2, Word, 2, 9, "۱٬۲۳۴٫۵");
-    row("Persian -1234.5: word at the decimal sign", persianNegative, At, 7, Word, 2, 9, "۱٬۲۳۴٫۵");
-    row("Persian -1234.5: word at the end", persianNegative, At, 9, Word, 2, 9, "۱٬۲۳۴٫۵");
+    row("Persian -1234.5: word at the mark", persianNegative, At, 0, Word, 0, 9, "\u200E−۱٬۲۳۴٫۵");
+    row("Persian -1234.5: word at the minus", persianNegative, At, 1, Word, 0, 9, "\u200E−۱٬۲۳۴٫۵");
+    row("Persian -1234.5: word at the first digit", persianNegative, At, 2, Word, 0, 9, "\u200E−۱٬۲۳۴٫۵");
+    row("Persian -1234.5: word at the decimal sign", persianNegative, At, 7, Word, 0, 9, "\u200E−۱٬۲۳۴٫۵");
+    row("Persian -1234.5: word at the end", persianNegative, At, 9, Word, 0, 9, "\u200E−۱٬۲۳۴٫۵");
     row("Persian -1234.5: char at the mark", persianNegative, At, 0, Char, 0, 1, "\u200E");
     row("Persian -1234.5: char at the group sign", persianNegative, At, 3, Char, 3, 4, "٬");
     const QString arabicNegative = QStringLiteral("\u061C-١٬٢٣٤٫٥");
-    row("Arabic -1234.5: word at the minus", arabicNegative, At, 1, Word, 0, 2, "\u061C-");
+    row("Arabic -1234.5: word at the minus", arabicNegative, At, 1, Word, 1, 2, "-");
     row("Arabic -1234.5: word at the end", arabicNegative, At, 9, Word, 2, 9, "١٬٢٣٤٫٥");
     const QString grouped = QStringLiteral("1,234.5");
     row("grouped: word at the comma", grouped, At, 1, Word, 0, 7, "1,234.5");

@@ -3,12 +3,15 @@
 // asked for the word at the end of the text, or at a leading blank, the walk never stops and the
 // program hangs. It also gives each character an attribute run of its own, empty, and a screen
 // reader cuts the spoken text at the end of the last run. Here the units of the text are found by
-// one walk that only moves forward and stops at the finder's -1, so every query ends, and one
-// attribute run covers the whole text. tst_accessible_text_box asks the toolkit's interface
-// too, and fails once an upgrade of Qt has mended both faults: then this can go.
+// one walk that only moves forward and stops at the finder's -1 (words: at the end of the text),
+// so every query ends, and one attribute run covers the whole text. tst_accessible_text_box asks
+// the toolkit's interface too, and fails once an upgrade of Qt has mended both faults: then the
+// text interface can go, but for its words, where a number is one.
 #include "accessible_text_box.h"
 
 #include "caption_label.h"
+#include "number_words.h"
+#include "user_locale.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -20,30 +23,27 @@
 namespace {
 
 // The start offsets, in increasing order, of the units of one kind that together cover the
-// text. A word runs from the start of one word to the start of the next, blanks and signs after
-// it included, as AT-SPI's word-start boundary has it; blanks before the first word are a unit of
-// their own. A single-line box holds one line and one paragraph.
+// text. A word runs from the start of one word to the start of the next, blanks after it
+// included, as AT-SPI's word-start boundary has it; blanks before the first word are a unit of
+// their own. Words start where Ctrl+Right stops, so a number is one. A single-line box holds
+// one line and one paragraph.
 QList<int> findUnitStarts(const QString &text, QAccessible::TextBoundaryType boundaryType)
 {
     QList<int> starts;
     if (text.isEmpty())
         return starts;
 
-    if (boundaryType != QAccessible::CharBoundary && boundaryType != QAccessible::WordBoundary
-        && boundaryType != QAccessible::SentenceBoundary) {
+    if (boundaryType == QAccessible::WordBoundary)
+        return NumberWords(text, localeSymbols()).wordStarts();
+    if (boundaryType != QAccessible::CharBoundary && boundaryType != QAccessible::SentenceBoundary) {
         starts.append(0);
         return starts;
     }
-    const auto finderType = boundaryType == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
-                            : boundaryType == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                        : QTextBoundaryFinder::Sentence;
-
-    QTextBoundaryFinder finder(finderType, text);
-    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary()) {
-        const bool wordStart = finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem;
-        if (finderType != QTextBoundaryFinder::Word || at == 0 || wordStart)
-            starts.append(int(at));
-    }
+    QTextBoundaryFinder finder(boundaryType == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
+                                                                         : QTextBoundaryFinder::Sentence,
+                               text);
+    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
+        starts.append(int(at));
     return starts;
 }
 

@@ -7,13 +7,17 @@
 #include "text_box.h"
 
 #include "accessible_text_box.h"
+#include "number_words.h"
 #include "result_elision.h"
 #include "shortcut_keys.h"
+#include "user_locale.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -113,4 +117,68 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!takeWordKey(event))
+        QLineEdit::keyPressEvent(event);
+}
+
+// The word keys as the toolkit has them (forward is to the right in a left-to-right box), with
+// a number as one word.
+bool TextBox::takeWordKey(QKeyEvent *event)
+{
+    enum class Step { Forward, Backward };
+    const auto toRight = [this] { return layoutDirection() == Qt::LeftToRight ? Step::Forward : Step::Backward; };
+    const auto toLeft = [this] { return layoutDirection() == Qt::LeftToRight ? Step::Backward : Step::Forward; };
+    Step step;
+    bool select = false;
+    bool remove = false;
+    if (event == QKeySequence::MoveToNextWord || event == QKeySequence::SelectNextWord) {
+        step = toRight();
+        select = event == QKeySequence::SelectNextWord;
+    } else if (event == QKeySequence::MoveToPreviousWord || event == QKeySequence::SelectPreviousWord) {
+        step = toLeft();
+        select = event == QKeySequence::SelectPreviousWord;
+    } else if (event == QKeySequence::DeleteEndOfWord) {
+        step = Step::Forward;
+        remove = true;
+    } else if (event == QKeySequence::DeleteStartOfWord
+               || (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::ControlModifier)) {
+        step = Step::Backward;
+        remove = true;
+    } else {
+        return false;
+    }
+    if (echoMode() != QLineEdit::Normal || (remove && isReadOnly()))
+        return false;
+
+    const NumberWords words(text(), localeSymbols());
+    const int caret = cursorPosition();
+    const int to = step == Step::Forward ? words.nextWordStart(caret) : words.previousWordStart(caret);
+    if (remove) {
+        if (!hasSelectedText())
+            setSelection(caret, to - caret);
+        if (hasSelectedText())
+            del();
+    } else if (select) {
+        const int anchor = !hasSelectedText() ? caret : caret == selectionStart() ? selectionEnd() : selectionStart();
+        setSelection(anchor, to - anchor);
+    } else {
+        setCursorPosition(to);
+    }
+    event->accept();
+    return true;
+}
+
+// The toolkit selects its word under the pointer; a number it cuts is selected whole.
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !hasSelectedText())
+        return;
+    const NumberWords words(text(), localeSymbols());
+    const auto [start, end] = words.wholeNumbers(selectionStart(), selectionEnd());
+    setSelection(start, end - start);
 }

@@ -1,9 +1,10 @@
 // A text box of the window, Text1 to Text10: a QLineEdit that keeps its line on its own face's
-// baseline, places its caret when it is made, and answers a screen reader through the
-// window's own text interface (AccessibleTextBox, installed for this class by the application's
-// set-up). A box that shows results cuts a text too wide for it at the end, by "…", with the
-// whole text in its tooltip. Its standard shortcuts are found by the key's position under a
-// layout without Latin letters, and its context menu reads in the toolkit's language's direction.
+// baseline, places its caret when it is made, takes a number as one word (NumberWords) for
+// double-click and the word keys, and answers a screen reader through the window's own text
+// interface (AccessibleTextBox, installed for this class by the application's set-up). A box
+// that shows results cuts a text too wide for it at the end, by "…", with the whole text in its
+// tooltip. Its standard shortcuts are found by the key's position under a layout without Latin
+// letters, and its context menu reads in the toolkit's language's direction.
 #pragma once
 
 #include <QLineEdit>
@@ -35,11 +36,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void keepTextOnItsBaseline();
     QString fittingText() const;
     void showWholeTextInToolTip();
+    bool takeWordKey(QKeyEvent *event);
 
     bool m_cutsTooWideText = false;
 };
