@@ -1,4 +1,5 @@
 // Reading typed design values, rounding to hundredths and the result texts, in several locales.
+#include "decimal_conversion.h"
 #include "exact_compare.h"
 #include "numbers.h"
 #include "user_locale.h"
@@ -29,6 +30,7 @@ class TestNumbers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void readsNumbers_data();
     void readsNumbers();
     void rejectsText_data();
@@ -41,6 +43,16 @@ private Q_SLOTS:
     void readsBackWhatItWrites_data();
     void readsBackWhatItWrites();
 };
+
+// Built twice: on the standard library's conversions, and on our own exact ones.
+void TestNumbers::initTestCase()
+{
+#if defined(__cpp_lib_to_chars) && !defined(BEAM_EXACT_CONVERSIONS_ONLY)
+    QVERIFY(decimal::usesLibraryConversions());
+#else
+    QVERIFY(!decimal::usesLibraryConversions());
+#endif
+}
 
 void TestNumbers::readsNumbers_data()
 {

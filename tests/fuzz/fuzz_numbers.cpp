@@ -1,6 +1,8 @@
 // libFuzzer target: reads arbitrary text as a design value in one of several locales, retypes
-// an accepted text with the other decimal key, and sends every accepted value through rounding
-// and the result text and back. The first byte picks the locale; the rest is the text, as UTF-8.
+// an accepted text with the other decimal key, checks our exact conversions against the
+// library's on the value, and sends every accepted value through rounding and the result text
+// and back. The first byte picks the locale; the rest is the text, as UTF-8.
+#include "decimal_conversion.h"
 #include "numbers.h"
 #include "user_locale.h"
 
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -69,6 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (*again != value)
             fail("the other decimal key read another value", text);
     }
+
+#ifdef __cpp_lib_to_chars
+    // Our exact conversions, which the web build uses, agree with the library's on every value.
+    for (int digits : {7, 9, 15, 17}) {
+        const std::string written = decimal::libraryGeneralFormat(std::fabs(value), digits);
+        if (decimal::exactGeneralFormat(std::fabs(value), digits) != written)
+            fail("our exact text differs from the library's", text);
+        const std::optional<float> ours = decimal::exactNearestSingle(written);
+        const std::optional<float> library = decimal::libraryNearestSingle(written);
+        if (!ours || !library || std::memcmp(&*ours, &*library, sizeof(float)) != 0)
+            fail("our exact reading differs from the library's", text);
+    }
+#endif
 
     // Below 10⁵ a value in hundredths has at most seven significant digits, so its text is exact.
     const float single = roundToHundredths(value);
