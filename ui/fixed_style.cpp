@@ -4,6 +4,8 @@
 // covers whole device pixels at any scale factor.
 #include "fixed_style.h"
 
+#include "scroll_bar_arrows.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
@@ -120,6 +122,15 @@ void FixedStyle::drawControl(ControlElement element, const QStyleOption *option,
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void FixedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ScrollBar)
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option))
+            drawLegibleArrows(*this, *bar, *painter, widget);
 }
 
 int FixedStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
