@@ -20,6 +20,12 @@ BENCH_PACKAGES := libbenchmark-dev valgrind
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 nsis ninja-build qt6-base-dev-tools \
                     dpkg-dev xvfb
 
+# To build the web page (WebAssembly, subset fonts, compressed copies) and test it in Chromium.
+WEB_PACKAGES := emscripten brotli gzip python3-fonttools python3-brotli chromium chromium-driver \
+                python3-selenium python3-pytest python3-pil python3-numpy
+WEB_DIR ?= build-web
+WEB_PORT ?= 8893
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # $(call install_missing,PACKAGES): apt-get install those of PACKAGES not yet installed.
@@ -34,7 +40,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps test-deps configure build run test package screenshot fuzz bench windows clean
+.PHONY: all deps test-deps configure build run test package screenshot fuzz bench windows web web-site \
+        web-serve clean
 
 all: build
 
@@ -93,5 +100,18 @@ windows: deps
 	$(call install_missing,$(WINDOWS_PACKAGES))
 	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" packaging/windows/build.sh
 
+# The web page in $(WEB_DIR)/site/, then its tests in headless Chromium; see README.
+web: web-site
+	/usr/bin/python3 -m pytest -p no:cacheprovider -q web/tests --site $(abspath $(WEB_DIR))/site
+
+web-site: configure
+	$(call install_missing,$(WEB_PACKAGES))
+	cmake --build $(BUILD_DIR) --target web-page --parallel $(JOBS)
+	web/build-site.sh $(BUILD_DIR) $(WEB_DIR) $(JOBS)
+
+# Serves the built page on this machine alone, for a look in a browser.
+web-serve: web-site
+	web/serve.py $(WEB_DIR)/site $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows
+	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows $(WEB_DIR)

@@ -1,0 +1,51 @@
+#!/bin/bash
+# Builds the web page's folder: the calculation compiled to WebAssembly, the page written from
+# the window's tables by the native build's web-page program, the two faces subset to the
+# characters the page shows, and a brotli and a gzip copy of each file beside it.
+#   web/build-site.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [JOBS]
+set -euo pipefail
+native=$1
+out=$2
+jobs=${3:-2}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+fonts=/usr/share/fonts/truetype/noto
+# Debian's Python, which has the packages installed for it, whatever python3 is first on PATH.
+python=/usr/bin/python3
+
+# emscripten's tools run under node and need Debian's node modules, which a node from
+# elsewhere does not look for.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+emcmake cmake -S "$source_dir" -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/wasm" --parallel "$jobs"
+
+site=$out/site
+rm -rf "$site"
+mkdir -p "$site"
+"$native/web/web-page" "$site"
+cp "$out/wasm/web/beam_calc.js" "$out/wasm/web/beam_calc.wasm" "$source_dir/web/page.js" "$site/"
+cp "$source_dir/packaging/org.structural.BeamDeflection.svg" "$site/icon.svg"
+
+# Each face keeps only the glyphs of the page's characters, with the shaping rules they need.
+for face in NotoSans-Bold:noto-sans-bold NotoSansArabic-Bold:noto-sans-arabic-bold; do
+    "$python" -m fontTools.subset "$fonts/${face%%:*}.ttf" --text-file="$site/characters.txt" \
+        --layout-features='*' --flavor=woff2 --no-hinting --desubroutinize \
+        --output-file="$site/${face##*:}.woff2"
+done
+rm "$site/characters.txt"
+
+# A WOFF2 face is compressed already.
+for file in "$site"/*; do
+    [[ $file == *.woff2 ]] && continue
+    brotli --force --best --keep "$file"
+    gzip --force --best --keep --no-name "$file"
+done
+# What a browser downloads: each file as brotli sends it, or as it is where it has no copy.
+plain=0 sent=0
+for file in "$site"/*; do
+    [[ $file == *.br || $file == *.gz ]] && continue
+    plain=$((plain + $(stat -c %s "$file")))
+    [[ -f $file.br ]] && file=$file.br
+    sent=$((sent + $(stat -c %s "$file")))
+done
+echo "Built $site: $plain bytes, $sent with brotli"

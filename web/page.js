@@ -1,0 +1,147 @@
+// The page's behaviour, as the window's: "Design" runs the calculation (compiled to
+// WebAssembly) on the boxes' texts and the list's row, in the numbers of the browser's
+// language; an error is reported in a modal alert, after which the box at fault is selected.
+// The support list shows one row, and the row it shows is the row used.
+'use strict';
+
+(() => {
+  const byId = (id) => document.getElementById(id);
+  const inputs = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5'].map(byId);
+  const outputs = { Text6: byId('Text6'), Text7: byId('Text7'), Text8: byId('Text8'),
+                    Text9: byId('Text9'), Text10: byId('Text10') };
+  // The order in which the calculation writes the boxes.
+  const writeOrder = ['Text6', 'Text7', 'Text9', 'Text8', 'Text10'];
+  const list = byId('List1');
+  const rows = Array.from(list.querySelectorAll('[role=option]'));
+  const button = byId('Command1');
+  const announcement = byId('Announcement');
+  const report = byId('ErrorReport');
+  const texts = JSON.parse(byId('ScriptTexts').textContent);
+
+  // The calculation loads while the page is read; a press before it is ready waits for it.
+  const calculation = createBeamCalc();
+
+  // The five number symbols of the user's language, as the browser writes numbers in it.
+  function localeSymbols() {
+    const language = (navigator.languages && navigator.languages[0]) || navigator.language || 'en-US';
+    const format = new Intl.NumberFormat(language, { useGrouping: true });
+    const part = (parts, type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
+    const negative = format.formatToParts(-12345.5);
+    const positive = new Intl.NumberFormat(language, { signDisplay: 'always' }).formatToParts(1);
+    return {
+      decimal: part(negative, 'decimal', '.'),
+      group: part(negative, 'group', ','),
+      minus: part(negative, 'minusSign', '-'),
+      plus: part(positive, 'plusSign', '+'),
+      zero: format.format(0),
+    };
+  }
+
+  // --- List1: one row shown, the row shown is the row used -------------------------------
+  let listIndex = -1; // as ListIndex: -1 until the user picks a row
+  let shown = 0;
+
+  function show(row, select) {
+    shown = Math.max(0, Math.min(rows.length - 1, row));
+    list.querySelector('.rows').scrollTop = rows[shown].offsetTop;
+    list.setAttribute('aria-activedescendant', rows[shown].id);
+    if (select) {
+      listIndex = shown;
+      rows.forEach((r, i) => r.setAttribute('aria-selected', String(i === listIndex)));
+    }
+  }
+
+  // Moving the list moves to a row and picks it; where it cannot move (Up at the first
+  // row), an untouched list picks the row it shows all the same.
+  function move(by) {
+    show(by === 'first' ? 0 : by === 'last' ? rows.length - 1 : shown + by, true);
+  }
+
+  const movementKeys = { ArrowUp: -1, ArrowDown: 1, PageUp: -1, PageDown: 1, Home: 'first', End: 'last',
+                         ArrowLeft: 0, ArrowRight: 0 };
+  list.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey || !(event.key in movementKeys))
+      return;
+    const by = movementKeys[event.key];
+    if (by !== 0 || listIndex < 0)
+      move(by);
+    event.preventDefault();
+  });
+  list.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    if (event.deltaY)
+      move(event.deltaY > 0 ? 1 : -1);
+  }, { passive: false });
+  rows.forEach((row, i) => row.addEventListener('click', () => show(i, true)));
+  list.querySelector('.up').addEventListener('mousedown', (event) => { event.preventDefault(); list.focus(); move(-1); });
+  list.querySelector('.down').addEventListener('mousedown', (event) => { event.preventDefault(); list.focus(); move(1); });
+  // Keep the row in place when the layout changes its height.
+  window.addEventListener('resize', () => show(shown, false));
+
+  // --- Design -------------------------------------------------------------------------------
+  let failing = null;
+
+  function showError(error) {
+    const [persian, english] = texts.sentences[error.reason][error.field || 0];
+    byId('ErrorReport-heading').textContent = texts.headings[error.kind];
+    const [persianLine, englishLine] = byId('ErrorReport-sentence').children;
+    persianLine.textContent = persian;
+    englishLine.textContent = english;
+    // Where no one box is to blame, the focus comes back to the button.
+    failing = error.field ? byId('Text' + error.field) : button;
+    report.showModal();
+    byId('ErrorReport-ok').focus();
+  }
+
+  report.addEventListener('close', () => {
+    if (!failing)
+      return;
+    failing.focus();
+    if (failing.select)
+      failing.select();
+    failing = null;
+  });
+  byId('ErrorReport-ok').addEventListener('click', () => report.close());
+
+  async function design() {
+    const module = await calculation;
+    const answer = module.design(inputs.map((box) => box.value), listIndex, localeSymbols());
+    if (answer.error) {
+      showError(answer.error);
+      return;
+    }
+    for (const name of writeOrder) {
+      const text = answer.texts[name];
+      if (typeof text !== 'string')
+        continue;
+      outputs[name].value = text;
+      outputs[name].setSelectionRange(0, 0);
+    }
+    announce(answer.texts);
+  }
+
+  // The results in words, in Persian and then in English, told once and politely: the region is
+  // emptied first, so that the same results are told again after the next press.
+  function announce(written) {
+    const words = typeof written.Text6 === 'string' ? texts.results : texts.practicalAlone;
+    // " 2.5  cm" is written with its spaces; heard, it is one number and its unit.
+    const heard = { ...written, Text10: (written.Text10 || '').replace(/\s+/g, ' ').trim() };
+    const fill = (template) => template.replace(/\{(Text\d+)\}/g, (_, box) => heard[box] || '');
+    const [persian, english] = announcement.children;
+    persian.textContent = '';
+    english.textContent = '';
+    window.setTimeout(() => {
+      persian.textContent = fill(words[0]);
+      english.textContent = fill(words[1]);
+    }, 50);
+  }
+
+  button.addEventListener('click', design);
+
+  // --- Load -----------------------------------------------------------------------------------
+  // As if tabbed into: what the user types first replaces the default.
+  inputs[0].focus();
+  inputs[0].select();
+  if ((navigator.languages && navigator.languages[0] || '').startsWith('fa'))
+    byId('ErrorReport-ok').textContent = texts.ok;
+})();
