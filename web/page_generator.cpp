@@ -230,16 +230,11 @@ std::string accessibleName(const ControlSpec &spec)
     return utf8(name);
 }
 
-double fontPixels(Face face, double points)
-{
-    return designFont(face, points).pixelSize();
-}
-
 std::string fontFamilies(Face face)
 {
     std::string families;
-    for (const QString &family : designFont(face, 12).families())
-        families += (families.empty() ? "\"" : ", \"") + utf8(family) + "\"";
+    for (const char *family : faceFamilies(face))
+        families += (families.empty() ? "\"" : ", \"") + std::string(family) + "\"";
     return families + ", sans-serif";
 }
 
@@ -512,7 +507,7 @@ std::string PageWriter::css()
         const std::string id = "#" + idOf(spec.name);
         const QColor background = designColor(resolved(spec.background, standardBackground(spec.kind)));
         const QColor text = designColor(resolved(spec.text, standardText(spec.kind)));
-        const double size = fontPixels(spec.face, spec.points);
+        const double size = pointsToPixels(spec.points);
         style << id << "{background:" << cssColor(background) << ";color:" << cssColor(text)
               << ";font-family:" << fontFamilies(spec.face) << ";font-size:" << px(size) << ";text-align:"
               << (spec.alignment & Qt::AlignRight ? "right" : spec.alignment & Qt::AlignHCenter ? "center" : "left")
@@ -560,13 +555,13 @@ std::string PageWriter::css()
           << ".down::after{border-top-color:currentColor;border-bottom-width:0}\n"
           << "#BeamSketch{display:block}\n#BeamSketch line,#BeamSketch circle{shape-rendering:crispEdges;"
              "stroke-width:1px;stroke-linecap:square}\n"
-          << "#BeamSketch text{font-family:" << fontFamilies(kFace) << ";font-size:" << px(fontPixels(kFace, kPoints))
+          << "#BeamSketch text{font-family:" << fontFamilies(kFace) << ";font-size:" << px(pointsToPixels(kPoints))
           << ";font-weight:700;white-space:pre}\n";
     // The error report, as a message box of the classic desktop.
     style << "#ErrorReport{background:" << cssColor(palette.color(QPalette::Window)) << ";color:"
           << cssColor(palette.color(QPalette::WindowText)) << ";border:2px outset "
           << cssColor(palette.color(QPalette::Window)) << ";padding:0 0 12px;min-width:18em;max-width:min(36em,94vw);"
-          << "font:700 " << px(fontPixels(Face::ArialUnicode, 9.75)) << "/1.5 " << fontFamilies(Face::ArialUnicode) << "}\n"
+          << "font:700 " << px(pointsToPixels(9.75)) << "/1.5 " << fontFamilies(Face::ArialUnicode) << "}\n"
           << "#ErrorReport::backdrop{background:rgba(0,0,0,.25)}\n"
           << "#ErrorReport .title{background:" << cssColor(palette.color(QPalette::Highlight)) << ";color:"
           << cssColor(palette.color(QPalette::HighlightedText)) << ";padding:2px 6px;margin-bottom:12px}\n"
