@@ -107,7 +107,7 @@ web: web-site
 web-site: configure
 	$(call install_missing,$(WEB_PACKAGES))
 	cmake --build $(BUILD_DIR) --target web-page --parallel $(JOBS)
-	web/build-site.sh $(BUILD_DIR) $(WEB_DIR) $(JOBS)
+	CMAKE_FLAGS="$(CMAKE_FLAGS)" web/build-site.sh $(BUILD_DIR) $(WEB_DIR) $(JOBS)
 
 # Serves the built page on this machine alone, for a look in a browser.
 web-serve: web-site

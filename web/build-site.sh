@@ -2,7 +2,7 @@
 # Builds the web page's folder: the calculation compiled to WebAssembly, the page written from
 # the window's tables by the native build's web-page program, the two faces subset to the
 # characters the page shows, and a brotli and a gzip copy of each file beside it.
-#   web/build-site.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [JOBS]
+#   [CMAKE_FLAGS=...] web/build-site.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [JOBS]
 set -euo pipefail
 native=$1
 out=$2
@@ -16,7 +16,7 @@ python=/usr/bin/python3
 # elsewhere does not look for.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-emcmake cmake -S "$source_dir" -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+emcmake cmake -S "$source_dir" -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF ${CMAKE_FLAGS:-} >/dev/null
 cmake --build "$out/wasm" --parallel "$jobs"
 
 site=$out/site
