@@ -7,8 +7,11 @@
 // counts each probe's instructions to the first frame once under callgrind, which repeats
 // exactly from run to run however busy the machine is.
 //
-//   bench_startup [rounds]        (default 20; QT_QPA_PLATFORM defaults to offscreen, on a
-//                                 1280 × 1024 screen where the window is not zoomed)
+//   bench_startup [rounds] [--against DIR]
+//                                 (default 20; QT_QPA_PLATFORM defaults to offscreen, on a
+//                                 1280 × 1024 screen where the window is not zoomed; DIR is
+//                                 another build's bench folder, whose probe_form runs in the same
+//                                 rounds, to measure a change against the build before it)
 //   bench_startup --instructions  (needs valgrind)
 #include <algorithm>
 #include <cstdio>
@@ -62,7 +65,12 @@ Sample runProbe(const std::string &path)
         std::fprintf(stderr, "%s did not report its first frame\n", path.c_str());
         std::exit(1);
     }
-    return {(std::atoll(text) - started) / 1e6, usage.ru_maxrss / 1024.0};
+    // A probe of one step writes when the step began and when it ended; the others, when their
+    // first frame was painted.
+    char *end = nullptr;
+    const long long first = std::strtoll(text, &end, 10);
+    const long long second = std::strtoll(end, nullptr, 10);
+    return {(second ? second - first : first - started) / 1e6, usage.ru_maxrss / 1024.0};
 }
 
 // Instructions from process start to the first frame, as callgrind counts them.
@@ -98,42 +106,49 @@ int main(int argc, char *argv[])
 {
     const bool instructions = argc > 1 && std::strcmp(argv[1], "--instructions") == 0;
     const int rounds = argc > 1 && !instructions ? std::max(1, std::atoi(argv[1])) : 20;
+    const char *against = argc > 3 && std::strcmp(argv[2], "--against") == 0 ? argv[3] : nullptr;
     setenv("QT_QPA_PLATFORM", DESKTOP_SCREEN, 0);
     std::string directory = argv[0];
     directory.erase(directory.find_last_of('/') + 1);
 
     struct Probe
     {
-        const char *name;
+        std::string name;
         const char *what;
         std::vector<double> milliseconds, megabytes;
     };
-    Probe probes[] = {{"probe_form", "Form_def", {}, {}},
-                      {"probe_form_desktop_font", "Form_def after the desktop font", {}, {}},
-                      {"probe_bare", "bare QWidget window", {}, {}},
-                      {"probe_text", "QWidget with one line of text", {}, {}}};
-    constexpr int count = int(std::size(probes));
+    std::vector<Probe> probes = {{directory + "probe_form", "Form_def", {}, {}},
+                                 {directory + "probe_form_desktop_font", "Form_def after the desktop font", {}, {}},
+                                 {directory + "probe_bare", "bare QWidget window", {}, {}},
+                                 {directory + "probe_text", "QWidget with one line of text", {}, {}},
+                                 {directory + "probe_construction", "Form_def's constructor alone", {}, {}}};
+    if (against) {
+        probes.push_back({std::string(against) + "/probe_form", "Form_def of the other build", {}, {}});
+        probes.push_back({std::string(against) + "/probe_construction", "its constructor alone", {}, {}});
+    }
+    const int count = int(probes.size());
+    auto shortName = [](const Probe &probe) { return probe.name.substr(probe.name.find_last_of('/') + 1); };
 
     if (instructions) {
         std::printf("platform %s, instructions to the first frame (callgrind)\n", std::getenv("QT_QPA_PLATFORM"));
-        double counted[count];
+        std::vector<double> counted(count);
         for (int probe = 0; probe < count; ++probe) {
-            counted[probe] = countInstructions(directory + probes[probe].name);
+            counted[probe] = countInstructions(probes[probe].name);
             std::printf("%-32s %8.1f million\n", probes[probe].what, counted[probe] / 1e6);
         }
         for (const auto &[a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(0, 3), std::pair(3, 2)})
-            std::printf("ratio %-40s %8.3f\n", (std::string(probes[a].name) + " / " + probes[b].name).c_str(),
+            std::printf("ratio %-40s %8.3f\n", (shortName(probes[a]) + " / " + shortName(probes[b])).c_str(),
                         counted[a] / counted[b]);
         return 0;
     }
 
     for (Probe &probe : probes)
-        runProbe(directory + probe.name); // warms the file system cache
+        runProbe(probe.name); // warms the file system cache
     for (int round = 0; round < rounds; ++round) {
         // Forwards in even rounds, backwards in odd ones.
         for (int turn = 0; turn < count; ++turn) {
             Probe &probe = probes[round % 2 ? count - 1 - turn : turn];
-            const Sample sample = runProbe(directory + probe.name);
+            const Sample sample = runProbe(probe.name);
             probe.milliseconds.push_back(sample.milliseconds);
             probe.megabytes.push_back(sample.residentMegabytes);
         }
@@ -143,13 +158,19 @@ int main(int argc, char *argv[])
                 std::getenv("QT_QPA_PLATFORM"), rounds);
     for (const Probe &probe : probes)
         std::printf("%-32s %8.1f ms %8.1f MB\n", probe.what, median(probe.milliseconds), median(probe.megabytes));
-    auto ratio = [&](const Probe &a, const Probe &b) {
-        std::printf("ratio %-40s %8.3f    %8.3f\n", (std::string(a.name) + " / " + b.name).c_str(),
+    auto ratio = [&](const Probe &a, const Probe &b, std::string label = {}) {
+        if (label.empty())
+            label = shortName(a) + " / " + shortName(b);
+        std::printf("ratio %-40s %8.3f    %8.3f\n", label.c_str(),
                     median(a.milliseconds) / median(b.milliseconds), median(a.megabytes) / median(b.megabytes));
     };
     ratio(probes[0], probes[1]);
     ratio(probes[0], probes[2]);
     ratio(probes[0], probes[3]);
     ratio(probes[3], probes[2]);
+    if (against) {
+        ratio(probes[0], probes[5], "probe_form / the other build's");
+        ratio(probes[4], probes[6], "probe_construction / the other build's");
+    }
     return 0;
 }
