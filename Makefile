@@ -114,4 +114,4 @@ web-serve: web-site
 	web/serve.py $(WEB_DIR)/site $(WEB_PORT)
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows $(WEB_DIR)
+	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows build-generic $(WEB_DIR)

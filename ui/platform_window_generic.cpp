@@ -21,3 +21,15 @@ void PlatformWindow::showProgramIcon(QWidget *window)
 {
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/" BEAM_DEFLECTION_APP_ID ".svg")));
 }
+
+// Wayland's key codes are X11's, the kernel's (evdev) codes plus 8. Elsewhere (macOS) the
+// letters' codes do not run in rows, and the shortcuts keep the toolkit's own matching.
+const std::array<PlatformWindow::LetterRow, 3> &PlatformWindow::letterRows()
+{
+#ifdef Q_OS_MACOS
+    static constexpr std::array<LetterRow, 3> rows = {{{0, ""}, {0, ""}, {0, ""}}};
+#else
+    static constexpr std::array<LetterRow, 3> rows = {{{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}}};
+#endif
+    return rows;
+}
