@@ -80,6 +80,8 @@ private Q_SLOTS:
     void failuresChangeNoBox();
     void sameInputsSameTexts();
     void followsTheLocale();
+    void slashDecimalReadsTheKeypadPoint_data();
+    void slashDecimalReadsTheKeypadPoint();
     void textsInTextsOut();
     void textsInErrorOut();
 };
@@ -216,6 +218,28 @@ void TestDesignCommand::followsTheLocale()
     form.inputs[InputField::Text5] = QStringLiteral("5,0");
     designWithoutError(form, localeSymbols(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(form.writes, resultWrites("1,12 cm", "2,08 cm", "0,26 cm", "1,39 cm"));
+}
+
+void TestDesignCommand::slashDecimalReadsTheKeypadPoint_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::newRow("the locale's slash") << "2/5";
+    QTest::newRow("the keypad's point") << "2.5";
+    QTest::newRow("the momayyez") << QString::fromUtf8("2٫5");
+}
+
+// Persian Windows settings with "/" as the decimal symbol: results keep the slash, the practical
+// limit its full stop.
+void TestDesignCommand::slashDecimalReadsTheKeypadPoint()
+{
+    QFETCH(QString, span);
+    FakeForm form;
+    form.row = 0;
+    form.inputs[InputField::Text5] = span;
+    designWithoutError(form, LocaleSymbols{u"/", u",", u"-", u"+", U'0'});
+    // 2.5 m, simple: 5 × 8.7 × 250⁴ / 2.4192e12 = 0.0702..., 5 × 2 × 250⁴ / 2.4192e12 = 0.0161...,
+    // 250/240 = 1.0416..., 250/360 = 0.6944...
+    QCOMPARE(form.writes, resultWrites("0/07 cm", "1/04 cm", "0/02 cm", "0/69 cm"));
 }
 
 // The entry for callers without a window: the same texts, and the boxes it leaves alone.

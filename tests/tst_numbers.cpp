@@ -13,8 +13,17 @@ Q_DECLARE_METATYPE(ErrorKind)
 
 namespace {
 
+// Persian users' Windows settings often make "/" the decimal symbol; no locale of Qt's own does.
+const LocaleSymbols kSlashDecimal{u"/", u",", u"-", u"+", U'0'};
+const LocaleSymbols kSlashDecimalPointGroups{u"/", u".", u"-", u"+", U'0'};
+
+// A locale by its name, or one of the settings above by "slash" and "slash, point groups".
 LocaleSymbols symbolsOf(const QString &locale)
 {
+    if (locale == u"slash")
+        return kSlashDecimal;
+    if (locale == u"slash, point groups")
+        return kSlashDecimalPointGroups;
     return localeSymbols(QLocale(locale));
 }
 
@@ -86,6 +95,16 @@ void TestNumbers::readsNumbers_data()
     QTest::newRow("Persian digits anywhere") << QString::fromUtf8("۶۵۰") << "en_US" << 650.0f;
     QTest::newRow("Arabic-Indic digits anywhere") << QString::fromUtf8("٣٠٠٠,٥") << "de_DE" << 3000.5f;
     QTest::newRow("mixed digit sets") << QString::fromUtf8("2۰٠") << "C" << 200.0f;
+    // Where the decimal symbol is "/", the keypad's "." is one too, unless "." groups digits.
+    QTest::newRow("slash decimal") << "2/5" << "slash" << 2.5f;
+    QTest::newRow("slash locale, keypad point") << "2.5" << "slash" << 2.5f;
+    QTest::newRow("slash locale, momayyez") << QString::fromUtf8("2٫5") << "slash" << 2.5f;
+    QTest::newRow("slash locale, groups and keypad point") << "1,234.5" << "slash" << 1234.5f;
+    QTest::newRow("slash locale, fa digits and keypad point") << QString::fromUtf8("۲.۵") << "slash" << 2.5f;
+    QTest::newRow("slash locale, fa digits and slash") << QString::fromUtf8("۱۲/۲۵") << "slash" << 12.25f;
+    QTest::newRow("slash locale, exponent") << "2/5e-1" << "slash" << 0.25f;
+    QTest::newRow("slash and point groups") << "3.000" << "slash, point groups" << 3000.0f;
+    QTest::newRow("slash and point groups, slash") << "3.000/5" << "slash, point groups" << 3000.5f;
     QTest::newRow("largest single") << "3.4028235e38" << "en_US" << std::numeric_limits<float>::max();
     QTest::newRow("subnormal") << "1e-45" << "en_US" << std::numeric_limits<float>::denorm_min();
     QTest::newRow("too small becomes zero") << "1e-50" << "en_US" << 0.0f;
@@ -133,6 +152,13 @@ void TestNumbers::rejectsText_data()
     QTest::newRow("momayyez then point") << QString::fromUtf8("1٫2.3") << "en_US" << mismatch;
     QTest::newRow("momayyez then comma") << QString::fromUtf8("1٫2,5") << "de_DE" << mismatch;
     QTest::newRow("comma then momayyez") << QString::fromUtf8("2,5٫1") << "de_DE" << mismatch;
+    QTest::newRow("slash in a point locale") << "2/5" << "en_US" << mismatch;
+    QTest::newRow("slash in a comma locale") << "2/5" << "de_DE" << mismatch;
+    QTest::newRow("slash in a momayyez locale") << "2/5" << "fa_IR" << mismatch;
+    QTest::newRow("slash locale, slash then point") << "1/2.3" << "slash" << mismatch;
+    QTest::newRow("slash locale, point then slash") << "1.2/3" << "slash" << mismatch;
+    QTest::newRow("slash locale, comma is no decimal") << "2,5" << "slash" << mismatch;
+    QTest::newRow("slash and point groups, point is no decimal") << "2.5" << "slash, point groups" << mismatch;
     QTest::newRow("overflow") << "1e39" << "en_US" << ErrorKind::Overflow;
     QTest::newRow("negative overflow") << "-1e39" << "en_US" << ErrorKind::Overflow;
     QTest::newRow("just past the largest single") << "3.5e38" << "en_US" << ErrorKind::Overflow;
@@ -205,6 +231,8 @@ void TestNumbers::writesResults_data()
     QTest::newRow("comma locale") << 1.12 << false << "de_DE" << "1,12 cm";
     QTest::newRow("no grouping, comma locale") << 4321.5 << false << "de_DE" << "4321,5 cm";
     QTest::newRow("fa digits") << 1.12 << false << "fa_IR" << QString::fromUtf8("۱٫۱۲ cm");
+    QTest::newRow("slash locale keeps its slash") << 1.12 << false << "slash" << "1/12 cm";
+    QTest::newRow("slash locale, single") << double(2.08f) << true << "slash" << "2/08 cm";
 }
 
 void TestNumbers::writesResults()
@@ -223,7 +251,7 @@ void TestNumbers::readsBackWhatItWrites_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<float>("value");
 
-    for (const char *locale : {"C", "en_US", "de_DE", "fa_IR", "ar_EG"}) {
+    for (const char *locale : {"C", "en_US", "de_DE", "fa_IR", "ar_EG", "slash", "slash, point groups"}) {
         QTest::addRow("%s negative", locale) << locale << -1234.5f;
         QTest::addRow("%s exponent form", locale) << locale << 1e20f;
     }

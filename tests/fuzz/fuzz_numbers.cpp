@@ -7,6 +7,7 @@
 #include "user_locale.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdint>
@@ -40,16 +41,19 @@ float readBack(Real rounded, const LocaleSymbols &symbols)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
-                                      QLocale(QStringLiteral("fa_IR"))};
-    static const LocaleSymbols symbolsOf[] = {localeSymbols(locales[0]), localeSymbols(locales[1]),
-                                              localeSymbols(locales[2]), localeSymbols(locales[3])};
-    static_assert(std::size(symbolsOf) == std::size(locales));
+    // The locales to read in; the first byte's remainder by 6 picks one (the seeds use '0' to
+    // '5'). The last two are the Windows settings of many Persian users, whose decimal symbol is "/".
+    static const LocaleSymbols symbolsOf[] = {
+        localeSymbols(QLocale::c()),
+        localeSymbols(QLocale(QStringLiteral("en_US"))),
+        localeSymbols(QLocale(QStringLiteral("de_DE"))),
+        localeSymbols(QLocale(QStringLiteral("fa_IR"))),
+        LocaleSymbols{u"/", u",", u"-", u"+", U'0'},
+        LocaleSymbols{u"/", u".", u"-", u"+", U'0'},
+    };
     if (size == 0)
         return 0;
-    const std::size_t pick = data[0] % std::size(locales);
-    const QLocale &locale = locales[pick];
-    const LocaleSymbols &symbols = symbolsOf[pick];
+    const LocaleSymbols &symbols = symbolsOf[data[0] % std::size(symbolsOf)];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     const Checked<float> read = readDesignValue(text.toStdU16String(), symbols);
@@ -62,16 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!std::isfinite(value))
         fail("accepted an infinity or a NaN", text);
 
-    // The other decimal key of Persian and Arabic keyboards reads the same number.
-    const QString otherKey = locale.decimalPoint() == QStringLiteral("\u066B") ? QStringLiteral(".")
-                                                                               : QStringLiteral("\u066B");
-    if (text.contains(locale.decimalPoint())) {
-        const QString retyped = QString(text).replace(locale.decimalPoint(), otherKey);
+    // The other decimal keys of Persian and Arabic keyboards read the same number: "٫" in every
+    // locale, the keypad's "." where the locale's own is neither "." nor "," and "." groups no digits.
+    const QString decimal = QString::fromStdU16String(symbols.decimal);
+    QStringList otherKeys = {QStringLiteral("\u066B")};
+    if (decimal != u"." && decimal != u"," && symbols.group != u".")
+        otherKeys << QStringLiteral(".");
+    otherKeys.removeAll(decimal);
+    for (const QString &otherKey : std::as_const(otherKeys)) {
+        if (!text.contains(decimal))
+            break;
+        const QString retyped = QString(text).replace(decimal, otherKey);
         const Checked<float> again = readDesignValue(retyped.toStdU16String(), symbols);
         if (!again)
-            fail("the other decimal key was refused", text);
+            fail("another decimal key was refused", text);
         if (*again != value)
-            fail("the other decimal key read another value", text);
+            fail("another decimal key read another value", text);
     }
 
 #ifdef __cpp_lib_to_chars
