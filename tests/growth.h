@@ -1,6 +1,8 @@
 // How work grows with its size, measured in one run rather than against a clock: a bound in
 // milliseconds fails on a loaded machine, under sanitizers and under Wine, while the ratio of
-// two sizes measured side by side holds there too. A hang is left to QtTest's watchdog.
+// two sizes measured side by side holds there too. Both sizes should fit in the processor's
+// caches (tens of kilobytes): work on data that does not slows down by as much again when other
+// processes share the memory bus, which reads as growth. A hang is left to QtTest's watchdog.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,7 +19,7 @@ inline const double kLinearEightfoldBound = 8 * std::sqrt(8.0);
 // `rounds` rounds of each, taken in turn, so that the machine's pauses count as little as they
 // can. Only `run` is timed.
 template<typename Prepare, typename Run>
-double eightfoldGrowth(int n, Prepare prepare, Run run, int rounds = 5)
+double eightfoldGrowth(int n, Prepare prepare, Run run, int rounds = 15)
 {
     qint64 best[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     for (int round = 0; round < rounds; ++round) {

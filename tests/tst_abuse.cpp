@@ -83,7 +83,7 @@ void TestAbuse::hugeTextsAreReadInLinearTime()
     makeText(kMegabyte);
     read();
     QCOMPARE(raised, kind);
-    const double growth = eightfoldGrowth(kMegabyte / 8, makeText, read);
+    const double growth = eightfoldGrowth(4096, makeText, read);
     QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
 }
 

@@ -477,8 +477,11 @@ void TestAccessibleTextBox::rectanglesOfALongPasteGrowLinearly()
         for (int offset = 0; offset < text->characterCount(); ++offset)
             line |= text->characterRect(offset);
     };
-    const double growth = eightfoldGrowth(paste.size() / 8, setPaste, everyRectangle);
+    const double growth = eightfoldGrowth(1024, setPaste, everyRectangle);
     QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
+
+    setPaste(int(paste.size()));
+    everyRectangle();
     QVERIFY(line.width() > 1000 * box()->fontMetrics().horizontalAdvance(u'6'));
 }
 
