@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     const qint64 before = residentBytes();
     click(clicks);
     const qint64 after = residentBytes();
-    std::printf("resident memory over %d clicks: %lld KiB before, %lld KiB after, %+lld KiB\n", clicks,
-                before / 1024, after / 1024, (after - before) / 1024);
+    std::printf("resident memory over %d clicks: %lld KiB before, %lld KiB after, %+lld KiB\n", clicks, before / 1024,
+                after / 1024, (after - before) / 1024);
     return 0;
 }

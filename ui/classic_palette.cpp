@@ -15,16 +15,16 @@ struct RoleColour
 };
 
 const RoleColour kClassicColours[] = {
-    {QPalette::Window, ButtonFace},         {QPalette::WindowText, WindowText},
-    {QPalette::Base, Window},               {QPalette::AlternateBase, ButtonFace},
-    {QPalette::Text, WindowText},           {QPalette::PlaceholderText, GreyText},
-    {QPalette::Button, ButtonFace},         {QPalette::ButtonText, ButtonText},
-    {QPalette::Light, 0xFFFFFF},            {QPalette::Midlight, ButtonFace},
-    {QPalette::Mid, 0xA0A0A0},              {QPalette::Dark, 0x808080},
-    {QPalette::Shadow, 0x404040},           {QPalette::BrightText, 0xFFFFFF},
-    {QPalette::Highlight, 0x0A246A},        {QPalette::HighlightedText, 0xFFFFFF},
-    {QPalette::ToolTipBase, 0xFFFFE1},      {QPalette::ToolTipText, 0x000000},
-    {QPalette::Link, 0x0000FF},             {QPalette::LinkVisited, 0x800080},
+    {QPalette::Window, ButtonFace},    {QPalette::WindowText, WindowText},
+    {QPalette::Base, Window},          {QPalette::AlternateBase, ButtonFace},
+    {QPalette::Text, WindowText},      {QPalette::PlaceholderText, GreyText},
+    {QPalette::Button, ButtonFace},    {QPalette::ButtonText, ButtonText},
+    {QPalette::Light, 0xFFFFFF},       {QPalette::Midlight, ButtonFace},
+    {QPalette::Mid, 0xA0A0A0},         {QPalette::Dark, 0x808080},
+    {QPalette::Shadow, 0x404040},      {QPalette::BrightText, 0xFFFFFF},
+    {QPalette::Highlight, 0x0A246A},   {QPalette::HighlightedText, 0xFFFFFF},
+    {QPalette::ToolTipBase, 0xFFFFE1}, {QPalette::ToolTipText, 0x000000},
+    {QPalette::Link, 0x0000FF},        {QPalette::LinkVisited, 0x800080},
 };
 
 // Disabled texts are grey on every classic desktop.

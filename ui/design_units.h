@@ -33,7 +33,7 @@ constexpr DesignColor WindowBackground = 0x80000005;
 constexpr DesignColor WindowText = 0x80000008;
 constexpr DesignColor ButtonFace = 0x8000000F;
 constexpr DesignColor ButtonText = 0x80000012;
-}
+} // namespace SystemColor
 
 // The classic desktop's standard scheme, as 0xRRGGBB: what the design's system colours stand
 // for, whatever theme the desktop has. classic_palette.cpp builds the whole palette around them.
@@ -44,7 +44,7 @@ constexpr quint32 ButtonText = 0x000000;
 constexpr quint32 Window = 0xFFFFFF; // the ground of text boxes and lists
 constexpr quint32 WindowText = 0x000000;
 constexpr quint32 GreyText = 0x808080;
-}
+} // namespace ClassicScheme
 
 // A design colour as 0xRRGGBB, system colours taken from the classic scheme.
 constexpr quint32 designRgb(DesignColor value)

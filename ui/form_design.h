@@ -112,8 +112,10 @@ inline constexpr ControlSpec kControls[] = {
 // The rows of List1 are those of the support conditions, kSupportConditions (calc/).
 
 // The focus order, by control name.
+// clang-format off
 inline constexpr const char *kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1",
                                               "Command1", "Text6", "Text7", "Text9", "Text8", "Text10"};
+// clang-format on
 
 // The defaults that Load writes into Text1 to Text5.
 inline constexpr const char *kDefaults[] = {"650", "200", "20", "3000", "5"};
