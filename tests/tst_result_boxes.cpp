@@ -35,6 +35,7 @@ private Q_SLOTS:
     void typedValuesScrollAsTyped();
     void editingShowsTheWholeLine();
     void copyGivesTheWholeText();
+    void pastedMegabyteIsCutAtOnce();
     void screenReaderReadsTheWholeText();
 
 private:
@@ -148,6 +149,20 @@ void TestResultBoxes::copyGivesTheWholeText()
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(result, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1078869047.62 cm"));
+}
+
+// A result box takes what the user types too: a megabyte pasted (of which a line edit keeps its
+// longest text) is cut like a result, and as fast.
+void TestResultBoxes::pastedMegabyteIsCutAtOnce()
+{
+    const QString megabyte(1 << 20, QLatin1Char('8'));
+    TextBox *result = box("Text6");
+    result->setText(megabyte);
+    result->repaint();
+    const QString shown = result->shownText();
+    QVERIFY(shown.endsWith(kEllipsis));
+    QVERIFY(shown.size() > 1 && shown.size() < 100);
+    QCOMPARE(result->toolTip(), result->text());
 }
 
 void TestResultBoxes::screenReaderReadsTheWholeText()

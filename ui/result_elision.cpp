@@ -55,17 +55,22 @@ QString ResultElision::fittingText(const QLineEdit &box, const QStyleOptionFrame
 {
     const QString text = box.text();
     const int width = lineRect(box, panel).width();
-    if (Line(text, box).fits(width))
+    // No more characters than half-pixels fit, so that a pasted megabyte costs no more than a
+    // result: a text longer than that is taken not to fit.
+    const qsizetype most = 2 * qsizetype(qMax(width, 0)) + 8;
+    if (text.size() <= most && Line(text, box).fits(width))
         return text;
-    // The longest start that fits with "…" after it; never less than the "…" alone.
-    for (qsizetype length = text.size() - 1; length > 0; --length) {
-        if (text.at(length - 1).isHighSurrogate())
-            continue;
-        const QString shown = text.left(length) + kEllipsis;
-        if (Line(shown, box).fits(width))
-            return shown;
+    // The longest start that fits with "…" after it, never less than the "…" alone: the widths
+    // of the starts grow with their length, so it is searched by halves.
+    const auto shown = [&text](qsizetype length) { return text.left(length) + kEllipsis; };
+    qsizetype fitting = 0, tooLong = qMin(text.size(), most);
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = (fitting + tooLong) / 2;
+        (Line(shown(middle), box).fits(width) ? fitting : tooLong) = middle;
     }
-    return QString(kEllipsis);
+    if (fitting > 0 && text.at(fitting - 1).isHighSurrogate())
+        --fitting;
+    return shown(fitting);
 }
 
 void ResultElision::draw(QPainter &painter, const QLineEdit &box, const QStyleOptionFrame &panel, const QString &shown)
