@@ -41,7 +41,7 @@ define install_missing
 endef
 
 .PHONY: all deps test-deps configure build run test package screenshot fuzz bench windows web web-site \
-        web-serve clean
+        web-serve web-screenshot web-bench clean
 
 all: build
 
@@ -112,6 +112,16 @@ web-site: configure
 # Serves the built page on this machine alone, for a look in a browser.
 web-serve: web-site
 	web/serve.py $(WEB_DIR)/site $(WEB_PORT)
+
+# The README's pictures of the page, at the design's width and on a phone, in headless Chromium.
+web-screenshot: web-site
+	web/screenshot.py $(WEB_DIR)/site docs/web-page.png 893 648
+	web/screenshot.py $(WEB_DIR)/site docs/web-page-phone.png 390 844
+
+# The page's first paint and Design's answer against a plain page, and its bytes; see
+# docs/performance.md.
+web-bench: web-site
+	bench/bench_web.py $(WEB_DIR)/site 20
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows build-generic $(WEB_DIR)

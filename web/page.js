@@ -142,6 +142,10 @@
   // As if tabbed into: what the user types first replaces the default.
   inputs[0].focus();
   inputs[0].select();
-  if ((navigator.languages && navigator.languages[0] || '').startsWith('fa'))
+  // In Persian the report reads right to left and its button is named in Persian, as the
+  // toolkit's translation has it on the desktop.
+  if ((navigator.languages && navigator.languages[0] || '').startsWith('fa')) {
+    report.dir = 'rtl';
     byId('ErrorReport-ok').textContent = texts.ok;
+  }
 })();

@@ -432,8 +432,9 @@ void PageWriter::writeErrorReport(std::ostream &out)
     out << "<dialog id=\"ErrorReport\" role=\"alertdialog\" aria-labelledby=\"ErrorReport-heading\""
            " aria-describedby=\"ErrorReport-sentence\">\n"
            "<div class=\"title\" lang=\"fa\" dir=\"rtl\">" << escape(kWindowTitle) << "</div>\n"
-           "<p id=\"ErrorReport-heading\"></p>\n"
-           "<p id=\"ErrorReport-sentence\"><span lang=\"fa\" dir=\"rtl\"></span><span lang=\"en\"></span></p>\n"
+           // Each line takes the direction of its own script, as in the window's report.
+           "<p id=\"ErrorReport-heading\" dir=\"auto\"></p>\n"
+           "<p id=\"ErrorReport-sentence\"><span lang=\"fa\" dir=\"rtl\"></span><span lang=\"en\" dir=\"ltr\"></span></p>\n"
            "<button type=\"button\" id=\"ErrorReport-ok\">OK</button>\n"
            "</dialog>\n";
 }
@@ -499,7 +500,7 @@ std::string PageWriter::css()
           << ".caption{overflow:hidden;white-space:pre-wrap;line-height:normal}\n"
           << "::selection{background:" << cssColor(palette.color(QPalette::Highlight)) << ";color:"
           << cssColor(palette.color(QPalette::HighlightedText)) << "}\n"
-          << ".unseen{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}\n";
+          << ".unseen{position:absolute;top:0;left:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}\n";
 
     for (const ControlSpec &spec : kControls) {
         if (spec.kind == ControlKind::Frame)
@@ -593,7 +594,7 @@ std::string PageWriter::css()
     narrow << "#Form_def{max-width:32rem;margin:0 auto;padding:8px;display:flex;flex-direction:column;gap:12px}\n"
            << ".frame{display:flex;flex-direction:column;gap:6px;padding:8px}\n"
            << ".caption{white-space:normal;padding:4px 6px}\n"
-           << ".pair{display:flex;gap:0}\n.pair>.caption{flex:1;min-width:0}\n"
+           << ".pair{display:flex;gap:0}\n.pair>.caption{flex:1;min-width:0;align-content:center}\n"
            << ".box{flex:none;min-height:" << px(kTouchTarget) << ";font-size:max(16px,1em)}\n"
            << ".list{flex:none;height:" << px(kTouchTarget + 4) << "}\n"
            << ".pair>.list{flex:1.4}\n"
