@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QChar kEllipsis(0x2026);
@@ -65,9 +67,9 @@ void TestResultBoxes::tooWideResultIsCutAtItsEnd_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("whole");
-    QTest::newRow("Text6, total deflection") << "Text6" << "1078869047.62 cm";
-    QTest::newRow("Text9, live-load deflection") << "Text9" << "248015873.02 cm";
-    QTest::newRow("Text7, span/240, its unit cut") << "Text7" << "208.33 cm";
+    QTest::newRow("Text6, total deflection") << u"Text6"_s << u"1078869047.62 cm"_s;
+    QTest::newRow("Text9, live-load deflection") << u"Text9"_s << u"248015873.02 cm"_s;
+    QTest::newRow("Text7, span/240, its unit cut") << u"Text7"_s << u"208.33 cm"_s;
 }
 
 void TestResultBoxes::tooWideResultIsCutAtItsEnd()

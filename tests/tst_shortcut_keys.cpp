@@ -1,8 +1,8 @@
 // The boxes' standard shortcuts under the Persian keyboard layout alone, as its keys arrive:
 // Ctrl with the key marked A gives "ش", and so on. Each is matched by the key's position, while
 // the keys typed without Ctrl still type their Persian letters.
-#include "shown_window.h"
 #include "shortcut_keys.h"
+#include "shown_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -68,7 +68,8 @@ void TestZoomedArrows::arrowsStayLegible()
             rows.append({first, width});
     }
     QVERIFY2(rows.size() >= 4, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
-    const int widest = std::max_element(rows.begin(), rows.end(), [](auto a, auto b) { return a.second < b.second; })->second;
+    const int widest =
+        std::max_element(rows.begin(), rows.end(), [](auto a, auto b) { return a.second < b.second; })->second;
     QVERIFY2(widest >= 7, qPrintable(QStringLiteral("%1 wide").arg(widest)));
     const int tip = pointsUp ? rows.first().second : rows.last().second;
     const int base = pointsUp ? rows.last().second : rows.first().second;

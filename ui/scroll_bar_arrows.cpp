@@ -16,7 +16,8 @@ namespace {
 constexpr int kFusionArrowSize = 8; // pixels at 96 dots per inch
 
 // Rows of the arrow, in device pixels, pointing along `pointsBack` (up or left) or forward.
-void fillArrow(QPainter &painter, const QRectF &room, Qt::Orientation orientation, bool pointsBack, const QColor &colour)
+void fillArrow(QPainter &painter, const QRectF &room, Qt::Orientation orientation, bool pointsBack,
+               const QColor &colour)
 {
     const qreal along = orientation == Qt::Vertical ? room.height() : room.width();
     const qreal across = orientation == Qt::Vertical ? room.width() : room.height();
@@ -26,7 +27,8 @@ void fillArrow(QPainter &painter, const QRectF &room, Qt::Orientation orientatio
         const int fromTip = pointsBack ? row : rows - 1 - row;
         const int span = 1 + 2 * fromTip;
         const int alongAt = int(std::floor((orientation == Qt::Vertical ? centre.y() : centre.x()) - rows / 2.0)) + row;
-        const int acrossAt = int(std::floor((orientation == Qt::Vertical ? centre.x() : centre.y()) - span / 2.0 + 0.5));
+        const int acrossAt =
+            int(std::floor((orientation == Qt::Vertical ? centre.x() : centre.y()) - span / 2.0 + 0.5));
         if (orientation == Qt::Vertical)
             painter.fillRect(QRect(acrossAt, alongAt, span, 1), colour);
         else
