@@ -5,6 +5,7 @@
 #include "caption_label.h"
 #include "fixed_style.h"
 #include "message_catcher.h"
+#include "scroll_bar_part.h"
 #include "shown_window.h"
 
 #include <QAccessible>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QSet>
 #include <QTest>
 
@@ -55,17 +55,7 @@ void turnWheel(QWidget *widget, int notches)
 
 QPoint scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return scrollBarPartRect(bar, part).center();
 }
 
 } // namespace

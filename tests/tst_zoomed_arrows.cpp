@@ -2,10 +2,9 @@
 // both), where the window is zoomed down to fit and the list's two buttons are a few pixels
 // high: each still shows a solid arrow in the list's text colour, pointing its way, several
 // device pixels high and wide.
+#include "scroll_bar_part.h"
 #include "shown_window.h"
 
-#include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -38,17 +37,7 @@ void TestZoomedArrows::arrowsStayLegible()
     QVERIFY2(window->width() < 893, "the window is zoomed down on this screen");
 
     QScrollBar *bar = formControl<QListWidget>(*window, "List1")->verticalScrollBar();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRect button = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SubControl(part), bar);
+    const QRect button = scrollBarPartRect(bar, QStyle::SubControl(part));
 
     const QImage image = bar->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
