@@ -14,6 +14,7 @@ enum class ErrorKind {
     InvalidOperation,
 };
 inline constexpr int kErrorKindCount = 4;
+static_assert(int(ErrorKind::InvalidOperation) + 1 == kErrorKindCount);
 
 enum class ErrorReason {
     NotANumber,    // the box's text is not a number
@@ -22,10 +23,12 @@ enum class ErrorReason {
     CannotCompute, // the arithmetic failed with no one box to blame
 };
 inline constexpr int kErrorReasonCount = 4;
+static_assert(int(ErrorReason::CannotCompute) + 1 == kErrorReasonCount);
 
 // The design values by the box they are typed in, in the order they are read.
 enum class InputField { Text1 = 1, Text2, Text3, Text4, Text5 };
 inline constexpr int kInputFieldCount = 5;
+static_assert(int(InputField::Text5) - int(InputField::Text1) + 1 == kInputFieldCount);
 
 struct CalculationError
 {

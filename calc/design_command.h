@@ -12,6 +12,7 @@
 
 enum class OutputField { Text6 = 6, Text7, Text8, Text9, Text10 };
 inline constexpr int kOutputFieldCount = 5;
+static_assert(int(OutputField::Text10) - int(OutputField::Text6) + 1 == kOutputFieldCount);
 
 // The window as the design command sees it.
 class FormFields

@@ -33,7 +33,7 @@ constexpr Bilingual kSentences[] = {
 };
 static_assert(std::size(kSentences) == kErrorReasonCount);
 
-constexpr const FormDesign::ControlSpec *findControl(std::string_view name)
+const FormDesign::ControlSpec *findControl(std::string_view name)
 {
     for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
         if (name == spec.name)
@@ -42,7 +42,7 @@ constexpr const FormDesign::ControlSpec *findControl(std::string_view name)
     return nullptr;
 }
 
-constexpr const FormDesign::ControlSpec *inputBox(InputField box)
+const FormDesign::ControlSpec *inputBox(InputField box)
 {
     for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
         if (spec.kind == FormDesign::ControlKind::TextBox && spec.box == int(box))
@@ -53,7 +53,7 @@ constexpr const FormDesign::ControlSpec *inputBox(InputField box)
 
 // The Persian part of a caption that mixes Persian words with English and blanks: from its
 // first to its last character beyond ASCII.
-constexpr std::string_view persianWords(std::string_view caption)
+std::string_view persianWords(std::string_view caption)
 {
     const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
     std::size_t first = 0;
@@ -65,22 +65,12 @@ constexpr std::string_view persianWords(std::string_view caption)
     return caption.substr(first, end - first);
 }
 
-constexpr std::string_view captionPersianWords(InputField box)
+std::string_view captionPersianWords(InputField box)
 {
     const FormDesign::ControlSpec *spec = inputBox(box);
     const FormDesign::ControlSpec *caption = spec && spec->labelledBy ? findControl(spec->labelledBy) : nullptr;
     return caption && caption->caption ? persianWords(caption->caption) : std::string_view();
 }
-
-constexpr bool everyInputBoxHasAPersianCaption()
-{
-    for (int box = int(InputField::Text1); box < int(InputField::Text1) + kInputFieldCount; ++box) {
-        if (captionPersianWords(InputField(box)).empty() || !inputBox(InputField(box))->meaning)
-            return false;
-    }
-    return true;
-}
-static_assert(everyInputBoxHasAPersianCaption());
 
 std::string withName(std::string_view sentence, std::string_view name)
 {

@@ -36,7 +36,7 @@ private:
     void Command1_Click();
     void reportError(const CalculationError &error);
 
-    std::array<TextBox *, 11> m_textBoxes{}; // Text1 to Text10 by number
+    std::array<TextBox *, std::size_t(OutputField::Text10) + 1> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
     ResultAnnouncer *m_announcer = nullptr;
