@@ -6,45 +6,9 @@
 #include "decimal_conversion.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
-
-constexpr char16_t kMomayyez = u'\u066B'; // ٫, the Arabic decimal separator
-
-// The symbols that are read as a number's parts. Digits other than the locale's own are
-// accepted too: Persian and Arabic-Indic digits come from the keyboards our users type with.
-// So are their decimal keys: a Persian keyboard types "٫" on Shift+3 but "." on its keypad,
-// and the system's own Persian locale may write "." or, on Windows, "/". So "٫" is a decimal
-// separator in every locale, and "." wherever the locale's own is neither "." nor "," and "."
-// does not group digits.
-struct ReadingSymbols
-{
-    explicit ReadingSymbols(const LocaleSymbols &locale)
-        : decimal(locale.decimal)
-        , group(locale.group)
-        , minus(locale.minus)
-        , plus(locale.plus)
-        , zero(locale.zero)
-    {
-        if (decimal != std::u16string_view(&kMomayyez, 1))
-            otherDecimals[0] = std::u16string(1, kMomayyez);
-        if (decimal != u"." && decimal != u"," && group != u".")
-            otherDecimals[1] = std::u16string(1, u'.');
-        if (std::find(otherDecimals.begin(), otherDecimals.end(), group) != otherDecimals.end())
-            group.clear();
-    }
-
-    std::u16string decimal;
-    std::array<std::u16string, 2> otherDecimals; // read as the decimal separator too, never written
-    std::u16string group;
-    std::u16string minus;
-    std::u16string plus;
-    char32_t zero;
-};
-
-constexpr std::array<char32_t, 3> kAlwaysAcceptedZeros = {U'0', U'\u06F0', U'\u0660'};
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -147,13 +111,7 @@ private:
             c = 0x10000 + ((char32_t(m_text[m_pos]) - 0xD800) << 10) + (char32_t(m_text[m_pos + 1]) - 0xDC00);
             *length = 2;
         }
-        for (char32_t zero : kAlwaysAcceptedZeros) {
-            if (c >= zero && c <= zero + 9)
-                return int(c - zero);
-        }
-        if (c >= m_symbols.zero && c <= m_symbols.zero + 9)
-            return int(c - m_symbols.zero);
-        return -1;
+        return m_symbols.digitValue(c);
     }
 
     int takeDigits(int most = -1)
