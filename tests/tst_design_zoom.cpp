@@ -60,6 +60,8 @@ private Q_SLOTS:
 
     void zoomsJustEnoughToFit_data();
     void zoomsJustEnoughToFit();
+    void knownUnzoomedBeforeTheFrame_data();
+    void knownUnzoomedBeforeTheFrame();
     void zoomedEdgesStillMeet();
     void centresTheFrame_data();
     void centresTheFrame();
@@ -100,6 +102,27 @@ void TestDesignZoom::zoomsJustEnoughToFit()
     const QSize client = fitted.map(QRect(QPoint(), kDesigned)).size();
     QVERIFY(client.width() + frame.left() + frame.right() <= available.width());
     QVERIFY(client.height() + frame.top() + frame.bottom() <= available.height());
+}
+
+// With room for a frame of up to 16 pixels at the sides and the bottom and 64 at the top, the
+// window is known to be unzoomed before the window manager tells its frame: 925 × 728 and up.
+void TestDesignZoom::knownUnzoomedBeforeTheFrame_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("desktop") << QSize(1280, 1024) << true;
+    QTest::newRow("laptop below a 32-pixel panel") << QSize(1366, 736) << true;
+    QTest::newRow("exactly the room") << QSize(925, 728) << true;
+    QTest::newRow("a pixel too narrow") << QSize(924, 728) << false;
+    QTest::newRow("a pixel too short") << QSize(925, 727) << false;
+    QTest::newRow("laptop at 125 %") << QSize(1093, 614) << false;
+}
+
+void TestDesignZoom::knownUnzoomedBeforeTheFrame()
+{
+    QFETCH(QSize, available);
+    QFETCH(bool, known);
+    QCOMPARE(DesignZoom::fitsWithAnyFrame(kDesigned, available), known);
 }
 
 void TestDesignZoom::zoomedEdgesStillMeet()

@@ -16,6 +16,13 @@ DesignZoom DesignZoom::toFit(QSize client, QMargins frame, QSize available)
     return DesignZoom(std::clamp(std::min(across, down), kSmallest, qreal(1)));
 }
 
+bool DesignZoom::fitsWithAnyFrame(QSize client, QSize available)
+{
+    // More than any desktop's title bar and borders, in logical pixels, at any scale.
+    constexpr QMargins kLargestFrame(16, 64, 16, 16);
+    return toFit(client, kLargestFrame, available).factor() == 1;
+}
+
 int DesignZoom::map(int designPixels) const
 {
     return qRound(designPixels * m_factor);

@@ -18,6 +18,9 @@ public:
 
     // The zoom at which a client area of `client` design pixels, inside `frame`, fits `available`.
     static DesignZoom toFit(QSize client, QMargins frame, QSize available);
+    // Whether such a client area fits `available` unzoomed with room to spare for any window
+    // manager's frame, so that the zoom is known before the frame is.
+    static bool fitsWithAnyFrame(QSize client, QSize available);
 
     qreal factor() const { return m_factor; }
 

@@ -74,12 +74,14 @@ Form_def::Form_def(QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     // The frame is known before the window is mapped, so that the window appears at once at
     // the zoom and in the place that fit it to the screen. The window manager gives a fixed-size
-    // window a frame of its own, so the size is fixed before it is asked.
+    // window a frame of its own, so the size is fixed before it is asked. Where the design fits
+    // with room for any frame, the controls are built while the window manager answers.
     const QSize designed = twipsRect(0, 0, kWidth, kHeight).size();
     setFixedSize(designed);
-    const QMargins frame = PlatformWindow::frameMargins(this);
+    PlatformWindow::FrameRequest frame(this);
     const QRect available = screen()->availableGeometry();
-    m_zoom = DesignZoom::toFit(designed, frame, available.size());
+    if (!DesignZoom::fitsWithAnyFrame(designed, available.size()))
+        m_zoom = DesignZoom::toFit(designed, frame.margins(), available.size());
     setFixedSize(m_zoom.map(QRect(QPoint(), designed)).size());
     QPalette background = classicPalette();
     background.setColor(QPalette::Window, designColor(kBackground));
@@ -90,7 +92,7 @@ Form_def::Form_def(QWidget *parent)
     setFocusOrder();
     load();
 
-    setGeometry(centredClientArea(size(), frame, available));
+    setGeometry(centredClientArea(size(), frame.margins(), available));
 }
 
 void Form_def::createControls()

@@ -5,6 +5,8 @@
 #include <QMargins>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -14,10 +16,34 @@ namespace PlatformWindow {
 void keepOffTaskBar(QWidget *window);
 
 // The margins, in the window's logical pixels, that the frame will add around the client area
-// of the top-level window: its borders and its title bar. Asked once, before the window is
-// first mapped, so that the window can be sized and placed for them before it appears. The
-// window gets its native window if it has none yet. Zero where the platform does not tell.
-QMargins frameMargins(QWidget *window);
+// of the top-level window: its borders and its title bar. Asked before the window is first
+// mapped, so that the window can be sized and placed for them before it appears; the question
+// goes out when the request is made and the answer is waited for only when margins() is first
+// called, so that the window can build its controls meanwhile (an X11 window manager answers
+// through the server). The window gets its native window if it has none yet, so its flags and
+// fixed size must be set before. Zero where the platform does not tell.
+class FrameRequest
+{
+public:
+    explicit FrameRequest(QWidget *window);
+    ~FrameRequest();
+    FrameRequest(const FrameRequest &) = delete;
+    FrameRequest &operator=(const FrameRequest &) = delete;
+
+    QMargins margins();
+
+private:
+    struct Pending; // what the windowing system's answer is awaited with
+    QWidget *m_window;
+    std::unique_ptr<Pending> m_pending;
+    std::optional<QMargins> m_margins;
+};
+
+// The same, asked and waited for at once.
+inline QMargins frameMargins(QWidget *window)
+{
+    return FrameRequest(window).margins();
+}
 
 // Hands the top-level window the program's own icon where the desktop shows a window's icon
 // (the window manager's title bar and task switchers on Linux). On Windows the title bar of the

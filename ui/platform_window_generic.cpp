@@ -11,10 +11,33 @@ void PlatformWindow::keepOffTaskBar(QWidget *)
 {
 }
 
-QMargins PlatformWindow::frameMargins(QWidget *window)
+namespace {
+
+QMargins systemFrameMargins(QWidget *window)
 {
     window->winId();
     return window->windowHandle()->frameMargins();
+}
+
+} // namespace
+
+// The system knows the frame as soon as the native window exists: nothing is awaited.
+struct PlatformWindow::FrameRequest::Pending
+{
+};
+
+PlatformWindow::FrameRequest::FrameRequest(QWidget *window)
+    : m_window(window)
+{
+}
+
+PlatformWindow::FrameRequest::~FrameRequest() = default;
+
+QMargins PlatformWindow::FrameRequest::margins()
+{
+    if (!m_margins)
+        m_margins = systemFrameMargins(m_window);
+    return *m_margins;
 }
 
 void PlatformWindow::showProgramIcon(QWidget *window)

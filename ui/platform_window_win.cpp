@@ -36,7 +36,9 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     });
 }
 
-QMargins PlatformWindow::frameMargins(QWidget *window)
+namespace {
+
+QMargins systemFrameMargins(QWidget *window)
 {
     const auto native = HWND(window->winId());
     QWindow *handle = window->windowHandle();
@@ -56,6 +58,27 @@ QMargins PlatformWindow::frameMargins(QWidget *window)
     return QMargins(logical(clientOrigin.x - outer.left), logical(clientOrigin.y - outer.top),
                     logical(outer.right - clientOrigin.x - client.right),
                     logical(outer.bottom - clientOrigin.y - client.bottom));
+}
+
+} // namespace
+
+// The system knows the frame as soon as the native window exists: nothing is awaited.
+struct PlatformWindow::FrameRequest::Pending
+{
+};
+
+PlatformWindow::FrameRequest::FrameRequest(QWidget *window)
+    : m_window(window)
+{
+}
+
+PlatformWindow::FrameRequest::~FrameRequest() = default;
+
+QMargins PlatformWindow::FrameRequest::margins()
+{
+    if (!m_margins)
+        m_margins = systemFrameMargins(m_window);
+    return *m_margins;
 }
 
 // The executable carries the icon for the shell; the title bar shows none.

@@ -16,18 +16,26 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+// The atoms of the names, asked all at once: one round trip to the server.
+template<std::size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::array<const char *, N> &names)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, uint16_t(qstrlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms;
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return atoms;
 }
 
 xcb_connection_t *x11Connection()
@@ -44,46 +52,51 @@ struct FreeReply
 };
 using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
 
-PropertyReply property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-                       uint32_t length)
+xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type, uint32_t length)
 {
-    return PropertyReply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr));
+    return xcb_get_property(connection, 0, window, name, type, 0, length);
 }
 
-xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+PropertyReply propertyReply(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    using TreeReply = std::unique_ptr<xcb_query_tree_reply_t, FreeReply>;
-    const TreeReply tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-// Whether the running window manager answers _NET_REQUEST_FRAME_EXTENTS.
-bool answersFrameRequests(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t request)
-{
-    const PropertyReply supported =
-        property(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
-    if (!supported || supported->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
-    const int count = xcb_get_property_value_length(supported.get()) / int(sizeof(xcb_atom_t));
-    return std::find(atoms, atoms + count, request) != atoms + count;
+    return PropertyReply(xcb_get_property_reply(connection, cookie, nullptr));
 }
 
 } // namespace
 
-QMargins PlatformWindow::frameMargins(QWidget *window)
+// The window manager's list of what it supports, asked together with the frame, tells whether
+// an answer will come at all.
+struct PlatformWindow::FrameRequest::Pending
+{
+    xcb_connection_t *connection;
+    xcb_window_t window;
+    xcb_atom_t request;
+    xcb_atom_t extents;
+    xcb_get_property_cookie_t supported;
+};
+
+PlatformWindow::FrameRequest::FrameRequest(QWidget *window)
+    : m_window(window)
 {
     const auto native = xcb_window_t(window->winId());
     xcb_connection_t *connection = x11Connection();
     if (!connection)
-        return window->windowHandle()->frameMargins();
+        return;
 
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_window_t root = rootOf(connection, native);
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !answersFrameRequests(connection, root, request))
-        return {};
+    // The names and the root window in one round trip, then the request and the question of
+    // support go out together; neither answer is waited for here.
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection, native);
+    const auto [request, extents, supported] = internAtoms<3>(
+        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, treeCookie, nullptr);
+    const xcb_window_t root = tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+    free(tree);
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || supported == XCB_ATOM_NONE
+        || root == XCB_WINDOW_NONE) {
+        m_margins = QMargins();
+        return;
+    }
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -92,25 +105,56 @@ QMargins PlatformWindow::frameMargins(QWidget *window)
     message.type = request;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
+    m_pending.reset(new Pending{connection, native, request, extents,
+                                askProperty(connection, root, supported, XCB_ATOM_ATOM, 1024)});
     xcb_flush(connection);
+}
 
-    // The window manager answers at once by setting the property; Qt's own event reader has
-    // the connection's events, so the property is read until it is there.
+PlatformWindow::FrameRequest::~FrameRequest()
+{
+    if (m_pending)
+        xcb_discard_reply(m_pending->connection, m_pending->supported.sequence);
+}
+
+QMargins PlatformWindow::FrameRequest::margins()
+{
+    if (m_margins)
+        return *m_margins;
+    if (!m_pending) {
+        m_margins = m_window->windowHandle()->frameMargins();
+        return *m_margins;
+    }
+    const std::unique_ptr<Pending> pending = std::move(m_pending);
+    xcb_connection_t *connection = pending->connection;
+    m_margins = QMargins();
+
+    const PropertyReply supported = propertyReply(connection, pending->supported);
+    if (!supported || supported->format != 32)
+        return *m_margins;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / int(sizeof(xcb_atom_t));
+    if (std::find(atoms, atoms + count, pending->request) == atoms + count)
+        return *m_margins;
+
+    // The window manager answers by setting the property, most often before this is asked; Qt's
+    // own event reader has the connection's events, so the property is read until it is there.
     constexpr int kPatienceMs = 250;
     QElapsedTimer waited;
     waited.start();
     do {
-        const PropertyReply reply = property(connection, native, extents, XCB_ATOM_CARDINAL, 4);
+        const PropertyReply reply = propertyReply(
+            connection, askProperty(connection, pending->window, pending->extents, XCB_ATOM_CARDINAL, 4));
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             // left, right, top, bottom, in device pixels
             const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-            const qreal ratio = window->windowHandle()->devicePixelRatio();
+            const qreal ratio = m_window->windowHandle()->devicePixelRatio();
             auto logical = [ratio](uint32_t side) { return qCeil(side / ratio); };
-            return QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
+            m_margins = QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
+            return *m_margins;
         }
-        QThread::msleep(1);
+        QThread::usleep(100);
     } while (waited.elapsed() < kPatienceMs);
-    return {};
+    return *m_margins;
 }
 
 void PlatformWindow::keepOffTaskBar(QWidget *window)
@@ -118,8 +162,7 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto [state, skipTaskBar] = internAtoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
     if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM,
