@@ -67,10 +67,18 @@
       move(by);
     event.preventDefault();
   });
+  // One notch of a wheel (some 100 pixels, 3 lines), one row; a touchpad's many small steps
+  // add up to the same.
+  const notch = { [WheelEvent.DOM_DELTA_PIXEL]: 100, [WheelEvent.DOM_DELTA_LINE]: 3, [WheelEvent.DOM_DELTA_PAGE]: 1 };
+  let turned = 0;
   list.addEventListener('wheel', (event) => {
     event.preventDefault();
-    if (event.deltaY)
-      move(event.deltaY > 0 ? 1 : -1);
+    const step = event.deltaY / notch[event.deltaMode];
+    turned = Math.abs(step) >= 0.5 ? Math.sign(step) : turned + step;
+    if (Math.abs(turned) >= 0.999) {
+      move(Math.sign(turned));
+      turned = 0;
+    }
   }, { passive: false });
   rows.forEach((row, i) => row.addEventListener('click', () => show(i, true)));
   list.querySelector('.up').addEventListener('mousedown', (event) => { event.preventDefault(); list.focus(); move(-1); });

@@ -189,9 +189,11 @@ def test_keys_on_the_button_design(page, key):
 TOTAL_BY_ROW = {0: '1.12 cm', 1: '0.22 cm', 2: '10.79 cm'}
 
 
-def wheel(page, notches):
+def wheel(page, notches, steps=1):
+    """Turns the wheel over the list; a touchpad gives a notch in several small steps."""
     origin = ScrollOrigin.from_element(page.find_element(By.ID, 'List1'))
-    ActionChains(page).scroll_from_origin(origin, 0, 100 * notches).perform()
+    for _ in range(steps):
+        ActionChains(page).scroll_from_origin(origin, 0, 100 * notches // steps).perform()
 
 
 def click_arrow(page, which):
@@ -201,6 +203,7 @@ def click_arrow(page, which):
 MOVES = {
     'wheel down': lambda page: wheel(page, 1),
     'wheel up': lambda page: wheel(page, -1),
+    'touchpad down': lambda page: wheel(page, 1, steps=4),
     'down arrow': lambda page: click_arrow(page, 'down'),
     'up arrow': lambda page: click_arrow(page, 'up'),
 }
@@ -214,6 +217,7 @@ LIST_PATHS = [
     pytest.param(0, 'wheel down', 1, id='wheel down from simple'),
     pytest.param(2, 'wheel up', 1, id='wheel up from cantilever'),
     pytest.param(None, 'wheel down', 1, id='wheel on the untouched list'),
+    pytest.param(0, 'touchpad down', 1, id="a touchpad's small steps make one row"),
     pytest.param(0, 'down arrow', 1, id='scroll-bar down arrow from simple'),
     pytest.param(1, 'up arrow', 0, id='scroll-bar up arrow from fixed'),
     pytest.param(0, 'Down', 1, id='Down from simple'),
