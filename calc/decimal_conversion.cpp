@@ -233,6 +233,18 @@ std::optional<float> exactNearestSingle(std::string_view ascii)
     if (typed.leadingExponent() < -46)
         return 0.0f;
 
+    // Most typed values: up to 7 digits, times or over at most 10¹⁰. Both operands are exact
+    // singles, so one single-precision operation rounds the value once, correctly.
+    if (typed.digits.size() <= 7 && !typed.inexact && typed.exponent >= -10 && typed.exponent <= 10) {
+        constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        std::uint32_t whole = 0;
+        for (char digit : typed.digits)
+            whole = whole * 10 + std::uint32_t(digit - '0');
+        const float digits = float(whole);
+        const float scale = powersOfTen[typed.exponent < 0 ? -typed.exponent : typed.exponent];
+        return typed.exponent < 0 ? digits / scale : digits * scale;
+    }
+
     constexpr float largest = std::numeric_limits<float>::max();
     constexpr float infinity = std::numeric_limits<float>::infinity();
     float candidate = estimate(typed);

@@ -156,7 +156,8 @@ void TestDecimalConversion::writesGeneralFormat()
 }
 
 // Texts near every kind of rounding boundary: the singles themselves, the points halfway
-// between neighbours written exactly and cut short, and random decimals of any length.
+// between neighbours written exactly and cut short, random decimals of any length, and short
+// ones as users type them.
 void TestDecimalConversion::readsAsTheLibraryDoes()
 {
 #ifndef __cpp_lib_to_chars
@@ -189,8 +190,15 @@ void TestDecimalConversion::readsAsTheLibraryDoes()
         std::string digits = std::to_string(random() % 1000000000) + '.' + std::to_string(random());
         digits += 'e' + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 60);
         check(digits);
+
+        // What is typed most: a few digits, a point somewhere, a small exponent or none.
+        std::string typed = std::to_string(random() % 100000000);
+        typed.insert(random() % (typed.size() + 1), 1, '.');
+        if (random() % 2)
+            typed += 'e' + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 14);
+        check(typed);
     }
-    QVERIFY(compared > 150000);
+    QVERIFY(compared > 200000);
 #endif
 }
 
