@@ -1,10 +1,13 @@
 // Benchmarks of the calculation, each set beside a baseline measured in the same run:
-// readDesignValue beside QLocale::toFloat and std::from_chars, computeDeflection beside the
+// readDesignValue beside QLocale::toFloat and std::from_chars, taking the symbols from QLocale
+// beside reading, our exact conversions beside <charconv>'s, computeDeflection beside the
 // same formula without its floating-point watch, and one whole design command on an
 // in-memory window beside its five conversions alone. The ratios are printed at the end.
 #include "beam_formulas.h"
+#include "decimal_conversion.h"
 #include "design_command.h"
 #include "numbers.h"
+#include "user_locale.h"
 
 #include <QLocale>
 #include <QString>
@@ -55,6 +58,58 @@ void BM_fromChars(benchmark::State &state)
     }
 }
 BENCHMARK(BM_fromChars);
+
+// The number symbols that the window takes from QLocale for each Design.
+void BM_localeSymbols(benchmark::State &state)
+{
+    const QLocale locale = QLocale::c();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(localeSymbols(locale));
+}
+BENCHMARK(BM_localeSymbols);
+
+// The ASCII form of the five texts read by our exact conversion, as a library without
+// floating-point from_chars (the web build's) reads them, beside the library's.
+const std::string kAsciiTexts[] = {"650", "200", "20", "3000", "5.25"};
+
+void BM_exactNearestSingle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const std::string &text : kAsciiTexts)
+            benchmark::DoNotOptimize(decimal::exactNearestSingle(text));
+    }
+}
+BENCHMARK(BM_exactNearestSingle);
+
+void BM_libraryNearestSingle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const std::string &text : kAsciiTexts)
+            benchmark::DoNotOptimize(decimal::libraryNearestSingle(text));
+    }
+}
+BENCHMARK(BM_libraryNearestSingle);
+
+// The four computed results of the defaults, written as the result boxes show them.
+const std::pair<double, int> kResults[] = {{1.12, 15}, {double(2.08f), 7}, {0.26, 15}, {double(1.39f), 7}};
+
+void BM_exactGeneralFormat(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const auto &[value, digits] : kResults)
+            benchmark::DoNotOptimize(decimal::exactGeneralFormat(value, digits));
+    }
+}
+BENCHMARK(BM_exactGeneralFormat);
+
+void BM_libraryGeneralFormat(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const auto &[value, digits] : kResults)
+            benchmark::DoNotOptimize(decimal::libraryGeneralFormat(value, digits));
+    }
+}
+BENCHMARK(BM_libraryGeneralFormat);
 
 void BM_computeDeflection(benchmark::State &state)
 {
@@ -133,6 +188,9 @@ int main(int argc, char *argv[])
     std::printf("\nratios of time per iteration, measured in this run\n");
     ratio("BM_readDesignValue", "BM_QLocaleToFloat");
     ratio("BM_readDesignValue", "BM_fromChars");
+    ratio("BM_localeSymbols", "BM_readDesignValue");
+    ratio("BM_exactNearestSingle", "BM_libraryNearestSingle");
+    ratio("BM_exactGeneralFormat", "BM_libraryGeneralFormat");
     ratio("BM_computeDeflection", "BM_unwatchedFormula");
     ratio("BM_designCommand", "BM_readDesignValue");
     return 0;
