@@ -83,8 +83,9 @@ void TestAbuse::hugeTextsAreReadInLinearTime()
     makeText(kMegabyte);
     read();
     QCOMPARE(raised, kind);
-    const double growth = eightfoldGrowth(4096, makeText, read);
-    QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
+    const double growth = timeGrowth(2048, makeText, read);
+    QVERIFY2(growth < kLinearGrowthBound,
+             qPrintable(u"%1n took %2 times as long as n"_s.arg(kGrowthFactor).arg(growth)));
 }
 
 void TestAbuse::pastedMegabyteIsATypeMismatch()

@@ -477,8 +477,9 @@ void TestAccessibleTextBox::rectanglesOfALongPasteGrowLinearly()
         for (int offset = 0; offset < text->characterCount(); ++offset)
             line |= text->characterRect(offset);
     };
-    const double growth = eightfoldGrowth(1024, setPaste, everyRectangle);
-    QVERIFY2(growth < kLinearEightfoldBound, qPrintable(u"8n took %1 times as long as n"_s.arg(growth)));
+    const double growth = timeGrowth(512, setPaste, everyRectangle);
+    QVERIFY2(growth < kLinearGrowthBound,
+             qPrintable(u"%1n took %2 times as long as n"_s.arg(kGrowthFactor).arg(growth)));
 
     setPaste(int(paste.size()));
     everyRectangle();
