@@ -455,7 +455,8 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox()
     QVERIFY(m_window->isVisible());
     QLineEdit *failing = control(qPrintable(failingBox));
     QTRY_COMPARE(QApplication::focusWidget(), failing);
-    QCOMPARE(failing->selectedText(), failing->text());
+    // Selected once its focus has been told, which may come with the window's activation.
+    QTRY_COMPARE(failing->selectedText(), failing->text());
 }
 
 // After the report the focus is back in the box at fault, and the last focus a screen reader

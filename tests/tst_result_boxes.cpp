@@ -133,7 +133,8 @@ void TestResultBoxes::editingShowsTheWholeLine()
     TextBox *result = box("Text6");
     result->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(result->hasFocus());
-    QCOMPARE(result->selectedText(), result->text());
+    // A box tabbed into selects its text once a screen reader has been told of the focus.
+    QTRY_COMPARE(result->selectedText(), result->text());
     QVERIFY(result->shownText().endsWith(kEllipsis));
     QTest::keyClick(result, Qt::Key_End);
     QCOMPARE(result->shownText(), result->text());
@@ -148,6 +149,7 @@ void TestResultBoxes::copyGivesTheWholeText()
     TextBox *result = box("Text6");
     result->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(result->hasFocus());
+    QTRY_VERIFY(result->hasSelectedText());
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(result, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1078869047.62 cm"));

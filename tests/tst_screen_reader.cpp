@@ -85,6 +85,10 @@ private Q_SLOTS:
     void designAnnouncesTheResultsOnce();
     void failedDesignAnnouncesNothing();
 
+    void tabIntoABoxTellsItsFocusFirst_data();
+    void tabIntoABoxTellsItsFocusFirst();
+    void failingBoxTellsItsFocusFirst();
+
 private:
     template<typename T = QLineEdit>
     T *control(const char *name) const
@@ -307,6 +311,80 @@ void TestScreenReader::failedDesignAnnouncesNothing()
     QTRY_VERIFY(catcher.seen);
     for (const AccessibleEventSpy::Told &told : toldOf(spy, QAccessible::ObjectShow))
         QVERIFY2(told.role != QAccessible::Notification, qPrintable(told.name));
+}
+
+namespace {
+
+// What a box tells before the last word of its focus, which is the one a screen reader keeps:
+// nothing of its text, so that its value is heard once, with its focus.
+QList<QAccessible::Event> toldBeforeFocus(const AccessibleEventSpy &spy, QObject *box)
+{
+    QList<QAccessible::Event> early;
+    qsizetype lastFocus = -1;
+    for (qsizetype at = 0; at < spy.events.size(); ++at)
+        if (spy.events[at].object == box && spy.events[at].type == QAccessible::Focus)
+            lastFocus = at;
+    for (qsizetype at = 0; at < lastFocus; ++at)
+        if (spy.events[at].object == box && spy.events[at].type != QAccessible::Focus)
+            early << spy.events[at].type;
+    return early;
+}
+
+} // namespace
+
+void TestScreenReader::tabIntoABoxTellsItsFocusFirst_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Tab from Text1 to Text2") << u"Text1"_s << u"Text2"_s << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from Text3 to Text2") << u"Text3"_s << u"Text2"_s << int(Qt::Key_Backtab);
+    QTest::newRow("Tab from Design to Text6") << u"Command1"_s << u"Text6"_s << int(Qt::Key_Tab);
+    QTest::newRow("Tab from Text10 to Text1") << u"Text10"_s << u"Text1"_s << int(Qt::Key_Tab);
+}
+
+// The box tabbed into tells its focus before its selection, and the box left does not tell that
+// its selection went: Orca had said "Text unselected", the value, "selected", then the box.
+void TestScreenReader::tabIntoABoxTellsItsFocusFirst()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    pickRow(0);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QWidget *left = control<QWidget>(qPrintable(from));
+    left->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget() == left);
+    if (auto *leftBox = qobject_cast<QLineEdit *>(left))
+        QTRY_VERIFY(leftBox->hasSelectedText());
+    QLineEdit *target = control(qPrintable(box));
+    QVERIFY(!target->text().isEmpty());
+
+    AccessibleEventSpy spy;
+    QTest::keyClick(left, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->selectedText(), target->text());
+    QVERIFY(spy.last(QAccessible::Focus));
+    QCOMPARE(spy.last(QAccessible::Focus)->object, target);
+    QCOMPARE(toldBeforeFocus(spy, target), QList<QAccessible::Event>());
+    for (const AccessibleEventSpy::Told &told : std::as_const(spy.events))
+        QVERIFY2(told.object != left || told.type == QAccessible::Focus, qPrintable(told.name));
+}
+
+void TestScreenReader::failingBoxTellsItsFocusFirst()
+{
+    pickRow(0);
+    QLineEdit *failing = control("Text3");
+    failing->setText(u"abc"_s);
+    AccessibleEventSpy spy;
+    MessageCatcher catcher;
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(catcher.seen);
+    QTRY_COMPARE(QApplication::focusWidget(), failing);
+    QTRY_COMPARE(failing->selectedText(), u"abc"_s);
+    QCOMPARE(spy.last(QAccessible::Focus)->object, failing);
+    QCOMPARE(toldBeforeFocus(spy, failing), QList<QAccessible::Event>());
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -224,6 +224,16 @@ void Form_def::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// Tab and Shift+Tab move the focus here; the toolkit has told a screen reader of it when this
+// returns, and only then does a box tabbed into select its text.
+bool Form_def::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto *box = qobject_cast<TextBox *>(QApplication::focusWidget()))
+        box->focusTold();
+    return moved;
+}
+
 std::u16string Form_def::inputText(InputField field) const
 {
     return m_textBoxes[std::size_t(field)]->text().toStdU16String();
@@ -291,9 +301,9 @@ void Form_def::reportError(const CalculationError &error)
     if (!error.field)
         return;
 
-    // Selected first, so that a screen reader, told of the focus, finds the box as Tab leaves it.
+    // Selected as Tab leaves a box, once a screen reader has been told of the focus: selected
+    // first, the box was read twice, its selection before its focus.
     TextBox *failing = m_textBoxes[std::size_t(*error.field)];
-    failing->selectAll();
     activateWindow();
-    failing->setFocus(Qt::OtherFocusReason);
+    failing->takeFocusSelected();
 }

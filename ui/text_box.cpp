@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -181,4 +182,59 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
     const NumberWords words(text(), localeSymbols());
     const auto [start, end] = words.wholeNumbers(selectionStart(), selectionEnd());
     setSelection(start, end - start);
+}
+
+// Tabbed into, the toolkit selects the text as the box takes the focus, and tells a screen
+// reader of the focus only after that: Orca read the selection ("200 selected"), and then the box
+// with its value again. Here the box takes the focus unselected and selects its text once the
+// focus has been told: at once where the window moved the focus (Form_def::focusNextPrevChild),
+// else on the next turn of the event loop. The box at fault after an error report is selected
+// in the same way.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool tabbedInto = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                            || reason == Qt::ShortcutFocusReason;
+    if (tabbedInto && !hasSelectedText() && inputMask().isEmpty()) {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+        m_selectsOnceFocusTold = true;
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
+    if (m_selectsOnceFocusTold)
+        QMetaObject::invokeMethod(this, &TextBox::focusTold, Qt::QueuedConnection);
+}
+
+void TextBox::takeFocusSelected()
+{
+    m_selectsOnceFocusTold = true;
+    setFocus(Qt::OtherFocusReason);
+    // Told at once where the window is active; else the focus comes, and is told, with the
+    // window's activation.
+    if (hasFocus())
+        focusTold();
+}
+
+// Left, the toolkit deselects the text before the next control takes the focus, and a screen
+// reader said "Text unselected" ahead of that control. The deselection is drawn but not told:
+// its word comes from the box's editing object (Qt's QWidgetLineControl), whose signals are held
+// meanwhile. A reader asks after the box again when it next takes the focus.
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_selectsOnceFocusTold = false;
+    QObject *editing = nullptr;
+    for (QObject *child : children())
+        if (child->inherits("QWidgetLineControl"))
+            editing = child;
+    const QSignalBlocker untold(editing);
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::focusTold()
+{
+    if (!m_selectsOnceFocusTold)
+        return;
+    m_selectsOnceFocusTold = false;
+    selectAll();
 }

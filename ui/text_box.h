@@ -28,6 +28,11 @@ public:
     // text is selected, as when tabbed into), and its tooltip is then the whole text. Typed
     // boxes scroll, as line edits do.
     void setCutsTooWideText(bool cuts);
+    // Selects the text of a box tabbed into, now that a screen reader has been told of the focus.
+    void focusTold();
+    // Takes the focus, and selects the text once the focus has been told, as Tab does.
+    void takeFocusSelected();
+
     // The text as the box shows it: its text, or the start of it ended by "…".
     QString shownText() const;
 
@@ -38,6 +43,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void keepTextOnItsBaseline();
@@ -46,4 +53,5 @@ private:
     bool takeWordKey(QKeyEvent *event);
 
     bool m_cutsTooWideText = false;
+    bool m_selectsOnceFocusTold = false;
 };
