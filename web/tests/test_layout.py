@@ -81,3 +81,17 @@ def test_phone_still_designs(browsers):
     pick_row(page, 2)
     press_design(page)
     assert page.find_element('id', 'Text6').get_property('value') == '10.79 cm'
+
+
+@pytest.mark.parametrize('width, design', [(893, True), (892, False), (1280, True)])
+def test_the_design_from_893_css_px(browsers, width, design):
+    page = browsers('en-US').open(width, 800)
+    place = page.execute_script('''
+        const form = document.getElementById('Form_def').getBoundingClientRect();
+        const box = document.getElementById('Text1').getBoundingClientRect();
+        return [form.width, box.left - form.left, box.top - form.top, box.width, box.height];''')
+    if design:
+        # Text1 at 6840, 1080 twips, 975 by 495, in the 13395-twip-wide client area.
+        assert place == [893, 456, 72, 65, 33]
+    else:
+        assert place[0] < 893 and place[4] >= 44
