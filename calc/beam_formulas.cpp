@@ -130,6 +130,9 @@ Checked<float> permittedDeflection(float span, float limitDivisor)
 
 Checked<DeflectionResult> computeDeflection(const DesignInput &input, SupportCondition support)
 {
+    // The design command never asks; a caller that does gets no formula's row read past the table.
+    if (support == SupportCondition::None)
+        return CalculationError{ErrorKind::InvalidOperation, ErrorReason::CannotCompute, std::nullopt};
     const Checked<double> total = maximumDeflection(input, support, [&input](ExceptionWatch &watch) {
         return watch.add(watch.add(input.beamWeight, input.deadLoad), input.liveLoad);
     });

@@ -27,5 +27,5 @@ struct DeflectionResult
 
 // Fails with DivisionByZero, InvalidOperation or Overflow where the arithmetic raises one of
 // those floating-point exceptions, naming the box whose value made it fail where one did.
-// Not to be called with None.
+// There is no formula for None: it fails with InvalidOperation.
 Checked<DeflectionResult> computeDeflection(const DesignInput &input, SupportCondition support);

@@ -193,6 +193,9 @@ void TestBeamFormulas::arithmeticErrors_data()
     }
     // No text reads as an infinity, but the formulas take any values: ∞ + (−∞) is no one box's fault.
     const float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("no support condition") << defaults() << SupportCondition::None
+                                          << CalculationError{ErrorKind::InvalidOperation, ErrorReason::CannotCompute,
+                                                              std::nullopt};
     QTest::newRow("loads of opposite infinities")
         << DesignInput{infinity, 200, -infinity, 3000, 5} << SupportCondition::Simple
         << CalculationError{ErrorKind::InvalidOperation, ErrorReason::CannotCompute, std::nullopt};
