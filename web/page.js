@@ -122,8 +122,11 @@
       const text = answer.texts[name];
       if (typeof text !== 'string')
         continue;
-      outputs[name].value = text;
-      outputs[name].setSelectionRange(0, 0);
+      const box = outputs[name];
+      box.value = text;
+      box.setSelectionRange(0, 0);
+      // Cut by "…" where too wide, the whole result is in the tooltip.
+      box.title = box.scrollWidth > box.clientWidth ? text : '';
     }
     announce(answer.texts);
   }

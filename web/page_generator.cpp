@@ -516,6 +516,9 @@ std::string PageWriter::css()
         if (spec.kind == ControlKind::TextBox)
             // The toolkit's frame: an outline a shade darker than the face, the ground inside it.
             style << id << "{border:1px solid " << cssColor(background.darker(140)) << "}\n";
+        if (spec.kind == ControlKind::TextBox && spec.box > kInputFieldCount)
+            // A result too wide for its box is cut at its end by "…" (whole in its tooltip).
+            style << id << "{text-overflow:ellipsis}\n";
         if (spec.kind == ControlKind::List)
             style << id << "{--ring:inset 0 0 0 1px " << cssColor(background) << "}\n";
         if (size < kSmallestText)

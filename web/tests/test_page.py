@@ -252,3 +252,22 @@ def test_clicking_the_row_shown_picks_it(page):
     page.find_element(By.ID, 'List1-row0').click()
     press_design(page)
     assert value(page, 'Text6') == '1.12 cm'
+
+
+def test_a_number_is_one_word_to_a_double_click(page):
+    pick_row(page, 0)
+    press_design(page)
+    box = page.find_element(By.ID, 'Text6')
+    ActionChains(page).move_to_element_with_offset(box, -box.size['width'] // 2 + 14, 0).double_click().perform()
+    assert selected_text(page) == '1.12'
+
+
+def test_a_result_too_wide_is_whole_in_its_tooltip(page):
+    type_into(page, 'Text4', '0.001')  # a deflection of millions of cm
+    pick_row(page, 0)
+    press_design(page)
+    box = page.find_element(By.ID, 'Text6')
+    assert page.execute_script('return arguments[0].scrollWidth > arguments[0].clientWidth', box)
+    assert box.get_attribute('title') == box.get_property('value')
+    assert box.value_of_css_property('text-overflow') == 'ellipsis'
+    assert page.find_element(By.ID, 'Text7').get_attribute('title') == ''
