@@ -62,6 +62,11 @@ private:
 void TestPersianUser::initTestCase()
 {
     QCOMPARE(QLocale().language(), QLocale::Persian);
+    // Where the test is given regional settings of their own (under Wine, which resets them when
+    // it starts in another locale), it first checks that they hold.
+    const QString regionalDecimal = qEnvironmentVariable("BEAM_REGIONAL_DECIMAL");
+    if (!regionalDecimal.isEmpty())
+        QCOMPARE(QLocale().decimalPoint(), regionalDecimal);
     setUpApplication();
 }
 
@@ -162,6 +167,8 @@ void TestPersianUser::keypadPointReadsAsDecimal_data()
     QTest::newRow("Persian digits and the keypad's point") << QString::fromUtf8("۲.۵");
     QTest::newRow("Latin digits and the keypad's point") << QStringLiteral("2.5");
     QTest::newRow("Persian digits and the momayyez") << QString::fromUtf8("۲٫۵");
+    QTest::newRow("Latin digits and the locale's own separator")
+        << QLatin1Char('2') + QLocale().decimalPoint() + QLatin1Char('5');
 }
 
 void TestPersianUser::keypadPointReadsAsDecimal()
@@ -169,7 +176,10 @@ void TestPersianUser::keypadPointReadsAsDecimal()
     QFETCH(QString, span);
     control("Text5")->setText(span);
     pickRow(0);
+    // A span not read as a number is reported in a message box, which is answered and told.
+    MessageCatcher catcher;
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY2(!catcher.seen, qPrintable(catcher.text));
     // 2.5 m, simple: 5 × 8.7 × 250⁴ / (3000 × 8.064e8) = 0.0702..., 250/240 = 1.0416...
     const QString separator = persianDecimalSeparator();
     QCOMPARE(control("Text6")->text(), QString::fromUtf8("۰") + separator + QString::fromUtf8("۰۷ cm"));
