@@ -12,7 +12,7 @@ RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
 # To build the tests (the screen-reader checks and the start-up font check use Qt's private
 # headers), run the X11 ones on a screen of their own with a window manager, check the desktop
 # integration and make the Debian package.
-TEST_PACKAGES := qt6-base-private-dev xvfb openbox x11-utils desktop-file-utils appstream dpkg-dev file
+TEST_PACKAGES := qt6-base-private-dev xvfb openbox x11-utils desktop-file-utils appstream dpkg-dev file locales
 # To fuzz with libFuzzer, and to run the benchmarks.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev valgrind

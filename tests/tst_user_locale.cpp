@@ -1,10 +1,14 @@
 // The conversions follow the locale the user's environment names (LC_ALL here), as the window
 // hands its symbols to the calculation, while the practical limit keeps its full stop.
 #include "design_command.h"
+#include "numbers.h"
 #include "user_locale.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+#include <clocale>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +46,20 @@ private Q_SLOTS:
         QCOMPARE(form.texts[int(OutputField::Text7)], QStringLiteral("1,04 cm"));
         QCOMPARE(form.texts[int(OutputField::Text8)], QStringLiteral("0,69 cm"));
         QCOMPARE(form.texts[int(OutputField::Text10)], QStringLiteral(" 2.5  cm"));
+    }
+
+    // Qt's start-up sets the C library's locale from the environment too, which strtod and
+    // printf would follow; the conversions take their symbols from the value alone.
+    void conversionsIgnoreTheCLibrarysLocale()
+    {
+        if (std::string_view(std::localeconv()->decimal_point) != ",")
+            QSKIP("the C library has no German locale installed here");
+        const LocaleSymbols c;
+        const Checked<float> value = readDesignValue(u"2.5", c);
+        QVERIFY(value.ok());
+        QCOMPARE(*value, 2.5f);
+        QCOMPARE(QString::fromStdU16String(resultText(1.12, c)), QStringLiteral("1.12 cm"));
+        QCOMPARE(QString::fromStdU16String(resultText(2.08f, c)), QStringLiteral("2.08 cm"));
     }
 };
 
