@@ -290,7 +290,8 @@ void PageWriter::writeControl(std::ostream &out, const ControlSpec &spec, const 
     case ControlKind::TextBox: {
         const int box = spec.box;
         const std::string value = box <= 5 ? std::string(" value=\"") + kDefaults[box - 1] + "\"" : std::string();
-        out << "<input id=\"" << id << "\" class=\"box\" type=\"text\" dir=\"ltr\"" << tab << value
+        // As long a text as the toolkit's boxes hold.
+        out << "<input id=\"" << id << "\" class=\"box\" type=\"text\" dir=\"ltr\" maxlength=\"32767\"" << tab << value
             << " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-label=\""
             << escape(accessibleName(spec)) << "\"" << description << ">\n";
         break;
@@ -464,7 +465,7 @@ std::string PageWriter::html(const std::string &scriptTexts)
             "<script type=\"application/json\" id=\"ScriptTexts\">" << scriptTexts << "</script>\n"
             "</head>\n<body>\n<main id=\"Form_def\">\n"
          << body.str() << "</main>\n"
-         << "<div id=\"Announcement\" class=\"unseen\" role=\"status\" aria-live=\"polite\">"
+         << "<div id=\"Announcement\" class=\"unseen\" role=\"status\" aria-live=\"polite\" aria-atomic=\"true\">"
             "<span lang=\"fa\" dir=\"rtl\"></span> <span lang=\"en\"></span></div>\n";
     writeErrorReport(page);
     page << "<div hidden>\n" << m_descriptions.str() << "</div>\n</body>\n</html>\n";

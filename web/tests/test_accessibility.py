@@ -104,6 +104,7 @@ def test_results_told_once_through_a_polite_live_region(page):
     region = tree['Announcement']
     assert field(region, 'role') == 'status'
     assert prop(region, 'live') == 'polite'
+    assert prop(region, 'atomic')
     persian, english = page.find_elements(By.CSS_SELECTOR, '#Announcement span')
     assert persian.get_attribute('lang') == 'fa'
     assert persian.get_attribute('textContent') == 'خيز 1.12 cm، بار زنده 0.26 cm؛ مجاز 2.08 cm و 1.39 cm؛ اجرايي 2.5 cm'

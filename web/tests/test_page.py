@@ -271,3 +271,36 @@ def test_a_result_too_wide_is_whole_in_its_tooltip(page):
     assert box.get_attribute('title') == box.get_property('value')
     assert box.value_of_css_property('text-overflow') == 'ellipsis'
     assert page.find_element(By.ID, 'Text7').get_attribute('title') == ''
+
+
+def test_a_pasted_megabyte_is_a_type_mismatch(page):
+    type_into(page, 'Text2', '')
+    megabyte = ('12.5 kg/m ' * 100_000)
+    page.execute_cdp_cmd('Input.insertText', {'text': megabyte})
+    assert len(value(page, 'Text2')) == 32767  # as long as the toolkit's boxes hold
+    pick_row(page, 0)
+    press_design(page)
+    assert 'Type mismatch' in page.find_element(By.ID, 'ErrorReport-heading').text
+    keys(page, Keys.ENTER)
+    assert values(page) == UNTOUCHED
+    type_into(page, 'Text2', '200')
+    press_design(page)
+    assert value(page, 'Text6') == '1.12 cm'
+
+
+def test_a_thousand_designs_give_the_same_texts(page):
+    pick_row(page, 0)
+    texts = page.execute_async_script('''
+        const done = arguments[arguments.length - 1];
+        const button = document.getElementById('Command1');
+        const boxes = ['Text6', 'Text7', 'Text8', 'Text9', 'Text10'].map((id) => document.getElementById(id));
+        const seen = new Set();
+        (async () => {
+            for (let press = 0; press < 1000; ++press) {
+                button.click();
+                await new Promise((resolve) => setTimeout(resolve, 0));
+                seen.add(boxes.map((box) => box.value).join('|'));
+            }
+            done([...seen]);
+        })();''')
+    assert texts == ['1.12 cm|2.08 cm|1.39 cm|0.26 cm| 2.5  cm']
