@@ -3,8 +3,8 @@
 // reads, which are the caret's. Every expected value is worked by hand from the toolkit's words
 // (which end at blanks and at ASCII signs such as "." "," "-" "(" "/" "=") with each number whole.
 #include "application.h"
-#include "text_box.h"
 #include "number_words.h"
+#include "text_box.h"
 #include "user_locale.h"
 
 #include <QAccessible>
@@ -17,15 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The locales of the rows, by tag.
-LocaleSymbols symbolsOf(const QString &tag)
-{
-    if (tag == u"de")
-        return localeSymbols(QLocale(QLocale::German, QLocale::Germany));
-    if (tag == u"fa")
-        return localeSymbols(QLocale(QLocale::Persian, QLocale::Iran));
-    return localeSymbols(QLocale::c());
-}
-
 QLocale localeOf(const QString &tag)
 {
     if (tag == u"de")
@@ -33,6 +24,11 @@ QLocale localeOf(const QString &tag)
     if (tag == u"fa")
         return QLocale(QLocale::Persian, QLocale::Iran);
     return QLocale::c();
+}
+
+LocaleSymbols symbolsOf(const QString &tag)
+{
+    return localeSymbols(localeOf(tag));
 }
 
 } // namespace

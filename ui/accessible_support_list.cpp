@@ -94,7 +94,6 @@ AccessibleSupportList::~AccessibleSupportList()
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
 }
 
-
 void AccessibleSupportList::tellFocusedRow(QListWidget *list)
 {
     const int row = selectedRow(list);

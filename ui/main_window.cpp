@@ -245,25 +245,11 @@ void Form_def::setOutputText(OutputField field, const std::u16string &text)
     box->setText(QString::fromStdU16String(text));
     box->setCursorPosition(0);
 
-    QString *written = nullptr;
-    switch (field) {
-    case OutputField::Text6:
-        written = &m_written.total;
-        break;
-    case OutputField::Text7:
-        written = &m_written.permittedTotal;
-        break;
-    case OutputField::Text8:
-        written = &m_written.permittedLive;
-        break;
-    case OutputField::Text9:
-        written = &m_written.live;
-        break;
-    case OutputField::Text10:
-        written = &m_written.practical;
-        break;
-    }
-    *written = QString::fromStdU16String(text);
+    // Text6 to Text10, in the order of their numbers.
+    static constexpr QString DesignResults::*kWritten[] = {&DesignResults::total, &DesignResults::permittedTotal,
+                                                           &DesignResults::permittedLive, &DesignResults::live,
+                                                           &DesignResults::practical};
+    m_written.*kWritten[std::size_t(field) - std::size_t(OutputField::Text6)] = QString::fromStdU16String(text);
 }
 
 std::int16_t Form_def::listIndex() const

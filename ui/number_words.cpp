@@ -28,8 +28,8 @@ struct WordSymbols
             decimals.append(QStringLiteral("."));
         if (decimals.contains(group))
             group.clear();
-        signs = {QString::fromStdU16String(locale.minus), QString::fromStdU16String(locale.plus),
-                 QStringLiteral("-"), QStringLiteral("+")};
+        signs = {QString::fromStdU16String(locale.minus), QString::fromStdU16String(locale.plus), QStringLiteral("-"),
+                 QStringLiteral("+")};
     }
 
     QList<QString> decimals;
@@ -68,7 +68,8 @@ public:
                 at = digits;
         }
         // Nor does a sign that the locale does not write with digits ("1٬234" in the C locale).
-        if (at < m_text.size() && (joins(m_text[at]) || (at + 1 < m_text.size() && m_text[at].isPunct() && digitAt(at + 1))))
+        if (at < m_text.size()
+            && (joins(m_text[at]) || (at + 1 < m_text.size() && m_text[at].isPunct() && digitAt(at + 1))))
             return -1;
         return at;
     }

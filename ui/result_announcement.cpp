@@ -28,10 +28,11 @@ Announcement resultAnnouncement(const DesignResults &results)
     // " 2.5  cm" is written with its spaces; heard, it is one number and its unit.
     const QString practical = results.practical.simplified();
     if (results.total.isEmpty())
-        return {QString::fromUtf8(kPersianPractical).arg(practical), QString::fromUtf8(kEnglishPractical).arg(practical)};
+        return {QString::fromUtf8(kPersianPractical).arg(practical),
+                QString::fromUtf8(kEnglishPractical).arg(practical)};
     const auto fill = [&](const char *words) {
-        return QString::fromUtf8(words).arg(results.total, results.live, results.permittedTotal,
-                                            results.permittedLive, practical);
+        return QString::fromUtf8(words).arg(results.total, results.live, results.permittedTotal, results.permittedLive,
+                                            practical);
     };
     return {fill(kPersianResults), fill(kEnglishResults)};
 }

@@ -193,8 +193,8 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
-    const bool tabbedInto = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                            || reason == Qt::ShortcutFocusReason;
+    const bool tabbedInto =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (tabbedInto && !hasSelectedText() && inputMask().isEmpty()) {
         QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&unselected);
