@@ -3,6 +3,7 @@
 // results of a Design announced once, and a box heard once as Tab moves into it.
 #include "accessible_event_spy.h"
 #include "message_catcher.h"
+#include "result_announcement.h"
 #include "shown_window.h"
 
 #include <QAccessible>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void designAnnouncesTheResultsOnce_data();
     void designAnnouncesTheResultsOnce();
     void failedDesignAnnouncesNothing();
+    void announcementSpeaksEachLanguagesDigits_data();
+    void announcementSpeaksEachLanguagesDigits();
 
     void tabIntoABoxTellsItsFocusFirst_data();
     void tabIntoABoxTellsItsFocusFirst();
@@ -311,6 +314,32 @@ void TestScreenReader::failedDesignAnnouncesNothing()
     QTRY_VERIFY(catcher.seen);
     for (const AccessibleEventSpy::Told &told : toldOf(spy, QAccessible::ObjectShow))
         QVERIFY2(told.role != QAccessible::Notification, qPrintable(told.name));
+}
+
+void TestScreenReader::announcementSpeaksEachLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("German")
+        << u"1,12 cm"_s << u"0,26 cm"_s
+        << u"Deflection 1,12 cm, live load 0,26 cm; permitted 2,08 cm and 1,39 cm; practical 2.5 cm"_s;
+    QTest::newRow("Persian")
+        << u"۱٫۱۲ cm"_s << u"\u200E−۰٫۲۶ cm"_s
+        << u"Deflection 1.12 cm, live load -0.26 cm; permitted 2,08 cm and 1,39 cm; practical 2.5 cm"_s;
+}
+
+// The Persian words keep the numbers as the boxes show them; an English voice gets ASCII digits.
+void TestScreenReader::announcementSpeaksEachLanguagesDigits()
+{
+    QFETCH(QString, total);
+    QFETCH(QString, live);
+    QFETCH(QString, english);
+    const Announcement told = resultAnnouncement({total, live, u"2,08 cm"_s, u"1,39 cm"_s, u" 2.5  cm"_s});
+    QCOMPARE(told.english, english);
+    QCOMPARE(told.persian,
+             QString::fromUtf8("خيز %1، بار زنده %2؛ مجاز 2,08 cm و 1,39 cm؛ اجرايي 2.5 cm").arg(total, live));
 }
 
 namespace {

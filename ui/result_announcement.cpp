@@ -21,6 +21,28 @@ public:
     }
 };
 
+// A number as an English voice reads it: Persian and Arabic-Indic digits and signs become ASCII
+// ones, and the marks that keep a sign beside its digits go.
+QString inEnglishDigits(const QString &number)
+{
+    QString english;
+    english.reserve(number.size());
+    for (const QChar c : number) {
+        const char16_t u = c.unicode();
+        if ((u >= u'\u06F0' && u <= u'\u06F9') || (u >= u'\u0660' && u <= u'\u0669'))
+            english += QChar(u'0' + (u & 0xF));
+        else if (u == u'\u066B')
+            english += u'.';
+        else if (u == u'\u066C')
+            english += u',';
+        else if (u == u'\u2212')
+            english += u'-';
+        else if (u != u'\u200E' && u != u'\u061C')
+            english += c;
+    }
+    return english;
+}
+
 } // namespace
 
 Announcement resultAnnouncement(const DesignResults &results)
@@ -30,11 +52,14 @@ Announcement resultAnnouncement(const DesignResults &results)
     if (results.total.isEmpty())
         return {QString::fromUtf8(kPersianPractical).arg(practical),
                 QString::fromUtf8(kEnglishPractical).arg(practical)};
-    const auto fill = [&](const char *words) {
-        return QString::fromUtf8(words).arg(results.total, results.live, results.permittedTotal, results.permittedLive,
-                                            practical);
-    };
-    return {fill(kPersianResults), fill(kEnglishResults)};
+    const QString persian =
+        QString::fromUtf8(kPersianResults)
+            .arg(results.total, results.live, results.permittedTotal, results.permittedLive, practical);
+    const QString english =
+        QString::fromUtf8(kEnglishResults)
+            .arg(inEnglishDigits(results.total), inEnglishDigits(results.live), inEnglishDigits(results.permittedTotal),
+                 inEnglishDigits(results.permittedLive), practical);
+    return {persian, english};
 }
 
 QAccessibleInterface *ResultAnnouncer::accessibleInterface(const QString &className, QObject *object)

@@ -27,7 +27,7 @@ struct Announcement
 };
 
 // The words of the announcement: all results, or the practical limit alone where the Design
-// wrote nothing else (no row selected).
+// wrote nothing else (no row selected). The English words have the numbers in ASCII digits.
 Announcement resultAnnouncement(const DesignResults &results);
 
 class ResultAnnouncer : public QWidget
