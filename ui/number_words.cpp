@@ -6,39 +6,30 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-constexpr char16_t kMomayyez = u'\u066B'; // ٫, the Arabic decimal separator
-
-// The symbols a number may be written with: the locale's, and the decimal keys that Persian
-// keyboards type ("٫" in every locale, "." where the locale's decimal separator is neither "."
-// nor "," and "." groups no digits), as the calculation reads them.
+// The symbols a number may be written with, as the calculation reads them (ReadingSymbols), in
+// the toolkit's strings.
 struct WordSymbols
 {
     explicit WordSymbols(const LocaleSymbols &locale)
-        : group(QString::fromStdU16String(locale.group))
-        , zero(locale.zero)
+        : reading(locale)
+        , group(QString::fromStdU16String(reading.group))
     {
-        decimals.append(QString::fromStdU16String(locale.decimal));
-        if (locale.decimal != std::u16string(1, kMomayyez))
-            decimals.append(QChar(kMomayyez));
-        if (locale.decimal != u"." && locale.decimal != u"," && locale.group != u".")
-            decimals.append(QStringLiteral("."));
-        if (decimals.contains(group))
-            group.clear();
-        signs = {QString::fromStdU16String(locale.minus), QString::fromStdU16String(locale.plus), QStringLiteral("-"),
+        decimals.append(QString::fromStdU16String(reading.decimal));
+        for (const std::u16string &other : reading.otherDecimals)
+            if (!other.empty())
+                decimals.append(QString::fromStdU16String(other));
+        signs = {QString::fromStdU16String(reading.minus), QString::fromStdU16String(reading.plus), QStringLiteral("-"),
                  QStringLiteral("+")};
     }
 
+    ReadingSymbols reading;
     QList<QString> decimals;
     QString group;
     QList<QString> signs;
-    char32_t zero;
 };
-
-constexpr std::array<char32_t, 3> kAlwaysAcceptedZeros = {U'0', U'\u06F0', U'\u0660'};
 
 class NumberScanner
 {
@@ -88,10 +79,7 @@ private:
             c = QChar::surrogateToUcs4(m_text[at], m_text[at + 1]);
             length = 2;
         }
-        for (char32_t zero : kAlwaysAcceptedZeros)
-            if (c >= zero && c <= zero + 9)
-                return length;
-        return c >= m_symbols.zero && c <= m_symbols.zero + 9 ? length : 0;
+        return m_symbols.reading.digitValue(c) >= 0 ? length : 0;
     }
 
     qsizetype digitsEnd(qsizetype at) const
