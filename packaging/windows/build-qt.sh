@@ -83,6 +83,7 @@ log "fetching qt6-base $version"
     fail "apt-get source qt6-base=$version failed"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d \( -name 'qtbase*' -o -name 'qt6-base*' \) | head -n1)
 [ -n "$src" ] && [ -f "$src/CMakeLists.txt" ] || fail "no unpacked qt6-base source in $work"
+rm -rf "$apt_dir" # its package lists are read again when Qt is next built
 
 # Kept with the install so that Qt's own qt.toolchain.cmake can chain-load it later.
 cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"

@@ -48,6 +48,8 @@ export DISPLAY=:$(cat "$build/xvfb-display")
 
 log "running the tests under Wine"
 (cd "$build" && ctest --output-on-failure --parallel "$JOBS")
+# The prefixes of particular Windows settings are made afresh by the tests that need them.
+rm -rf "$build"/wine-*/
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=beam-deflection-$version-win64
