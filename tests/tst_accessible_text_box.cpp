@@ -23,9 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Run as `tst_accessible_text_box --ask-toolkit-word TEXT OFFSET`, the test asks the toolkit's
-// own interface of a plain QLineEdit for the word at OFFSET of TEXT, in a process of its own,
-// since the toolkit's answer may never come.
+// Run as `tst_accessible_text_box --ask-toolkit-word TEXT OFFSET` (TEXT percent-encoded in
+// UTF-8), the test asks the toolkit's own interface of a plain QLineEdit for the word at OFFSET
+// of TEXT, in a process of its own, since the toolkit's answer may never come.
 constexpr char kAskToolkitWord[] = "--ask-toolkit-word";
 
 int askToolkitForAWord(const QString &text, int offset)
@@ -544,19 +544,23 @@ void TestAccessibleTextBox::toolkitStillHangsOnSomeWords()
     QFETCH(QString, text);
     QFETCH(int, offset);
     QProcess probe;
+    // Percent-encoded, so that no command line's quoting rules touch the blanks.
     probe.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kAskToolkitWord), text, QString::number(offset)});
+                {QString::fromLatin1(kAskToolkitWord), QString::fromLatin1(text.toUtf8().toPercentEncoding()),
+                 QString::number(offset)});
     QVERIFY(probe.waitForStarted());
-    QVERIFY2(probe.waitForReadyRead(60000), "the probe never came to ask");
-    QCOMPARE(probe.readLine().trimmed(), "asking");
-    const bool answered = probe.waitForFinished(2000);
-    if (!answered) {
+    QByteArray said;
+    while (!said.contains("asking") && probe.waitForReadyRead(60000))
+        said += probe.readAllStandardOutput();
+    QVERIFY2(said.contains("asking"), qPrintable(u"the probe never came to ask: "_s + QString::fromLocal8Bit(said)));
+    const bool ended = probe.waitForFinished(2000);
+    if (!ended) {
         probe.kill();
         probe.waitForFinished();
     }
-    QVERIFY2(!answered, probe.exitStatus() == QProcess::NormalExit && probe.readAll().contains("answered")
-                            ? "Qt's own interface answers now: the word walk of AccessibleTextBox may go"
-                            : "the probe ended without answering");
+    said += probe.readAllStandardOutput();
+    QVERIFY2(!said.contains("answered"), "Qt's own interface answers now: the word walk of AccessibleTextBox may go");
+    QVERIFY2(!ended, qPrintable(u"the probe ended without answering: "_s + QString::fromLocal8Bit(said)));
 }
 
 // The toolkit's interface gives each character an empty attribute run, and a screen reader cuts
@@ -581,7 +585,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], kAskToolkitWord) == 0)
-        return askToolkitForAWord(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+        return askToolkitForAWord(QString::fromUtf8(QByteArray::fromPercentEncoding(argv[2])), std::atoi(argv[3]));
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QTEST_SET_MAIN_SOURCE_PATH
     TestAccessibleTextBox test;
