@@ -19,6 +19,9 @@ public:
     {
     }
 
+    bool isOf(const QListWidget *list) const { return m_list == list; }
+    int row() const { return m_row; }
+
     bool isValid() const override { return m_list && m_row < m_list->count(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return parent()->window(); }
@@ -89,9 +92,9 @@ AccessibleSupportList::AccessibleSupportList(QListWidget *list)
 
 AccessibleSupportList::~AccessibleSupportList()
 {
-    for (QAccessibleInterface *row : std::as_const(m_rows))
+    for (const QAccessible::Id row : std::as_const(m_rows))
         if (row)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
+            QAccessible::deleteAccessibleInterface(row);
 }
 
 void AccessibleSupportList::tellFocusedRow(QListWidget *list)
@@ -145,11 +148,9 @@ QAccessibleInterface *AccessibleSupportList::child(int index) const
         return nullptr;
     if (m_rows.size() <= index)
         m_rows.resize(index + 1);
-    if (!m_rows[index]) {
-        m_rows[index] = new AccessibleSupportRow(list(), index);
-        QAccessible::registerAccessibleInterface(m_rows[index]);
-    }
-    return m_rows[index];
+    if (!m_rows[index])
+        m_rows[index] = QAccessible::registerAccessibleInterface(new AccessibleSupportRow(list(), index));
+    return QAccessible::accessibleInterface(m_rows[index]);
 }
 
 int AccessibleSupportList::childCount() const
@@ -159,5 +160,6 @@ int AccessibleSupportList::childCount() const
 
 int AccessibleSupportList::indexOfChild(const QAccessibleInterface *child) const
 {
-    return int(m_rows.indexOf(const_cast<QAccessibleInterface *>(child)));
+    const auto *row = dynamic_cast<const AccessibleSupportRow *>(child);
+    return row && row->isOf(list()) ? row->row() : -1;
 }

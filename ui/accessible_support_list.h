@@ -30,5 +30,7 @@ public:
 private:
     QListWidget *list() const;
 
-    mutable QList<QAccessibleInterface *> m_rows; // made when first asked for, by row
+    // The rows' interfaces, by row, made when first asked for. Kept by their ids: the cache that
+    // holds them may delete them first, as the application ends.
+    mutable QList<QAccessible::Id> m_rows;
 };
