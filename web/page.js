@@ -92,7 +92,7 @@
   function showError(error) {
     const [persian, english] = texts.sentences[error.reason][error.field || 0];
     byId('ErrorReport-heading').textContent = texts.headings[error.kind];
-    const [persianLine, englishLine] = byId('ErrorReport-sentence').children;
+    const [persianLine, englishLine] = byId('ErrorReport-sentence').querySelectorAll('span');
     persianLine.textContent = persian;
     englishLine.textContent = english;
     // Where no one box is to blame, the focus comes back to the button.
@@ -112,6 +112,10 @@
   byId('ErrorReport-ok').addEventListener('click', () => report.close());
 
   async function design() {
+    // What the last press told goes, so that nothing is told again behind the error report
+    // or when it closes.
+    for (const words of announcement.querySelectorAll('span'))
+      words.textContent = '';
     const module = await calculation;
     const answer = module.design(inputs.map((box) => box.value), listIndex, localeSymbols());
     if (answer.error) {
@@ -131,16 +135,14 @@
     announce(answer.texts);
   }
 
-  // The results in words, in Persian and then in English, told once and politely: the region is
-  // emptied first, so that the same results are told again after the next press.
+  // The results in words, in Persian and then in English, told once and politely: the region was
+  // emptied as the press began, so that the same results are told again after the next press.
   function announce(written) {
     const words = typeof written.Text6 === 'string' ? texts.results : texts.practicalAlone;
     // " 2.5  cm" is written with its spaces; heard, it is one number and its unit.
     const heard = { ...written, Text10: (written.Text10 || '').replace(/\s+/g, ' ').trim() };
     const fill = (template) => template.replace(/\{(Text\d+)\}/g, (_, box) => heard[box] || '');
-    const [persian, english] = announcement.children;
-    persian.textContent = '';
-    english.textContent = '';
+    const [persian, english] = announcement.querySelectorAll('span');
     window.setTimeout(() => {
       persian.textContent = fill(words[0]);
       english.textContent = fill(words[1]);

@@ -435,7 +435,8 @@ void PageWriter::writeErrorReport(std::ostream &out)
            "<div class=\"title\" lang=\"fa\" dir=\"rtl\">" << escape(kWindowTitle) << "</div>\n"
            // Each line takes the direction of its own script, as in the window's report.
            "<p id=\"ErrorReport-heading\" dir=\"auto\"></p>\n"
-           "<p id=\"ErrorReport-sentence\"><span lang=\"fa\" dir=\"rtl\"></span><span lang=\"en\" dir=\"ltr\"></span></p>\n"
+           "<p id=\"ErrorReport-sentence\"><span lang=\"fa\" dir=\"rtl\"></span><br>"
+           "<span lang=\"en\" dir=\"ltr\"></span></p>\n"
            "<button type=\"button\" id=\"ErrorReport-ok\">OK</button>\n"
            "</dialog>\n";
 }
@@ -466,7 +467,7 @@ std::string PageWriter::html(const std::string &scriptTexts)
             "</head>\n<body>\n<main id=\"Form_def\">\n"
          << body.str() << "</main>\n"
          << "<div id=\"Announcement\" class=\"unseen\" role=\"status\" aria-live=\"polite\" aria-atomic=\"true\">"
-            "<span lang=\"fa\" dir=\"rtl\"></span> <span lang=\"en\"></span></div>\n";
+            "<span lang=\"fa\" dir=\"rtl\"></span><br><span lang=\"en\"></span></div>\n";
     writeErrorReport(page);
     page << "<div hidden>\n" << m_descriptions.str() << "</div>\n</body>\n</html>\n";
     return page.str();

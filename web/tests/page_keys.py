@@ -47,7 +47,7 @@ def pick_row(driver, row):
 def press_design(driver):
     """Enter on the focused button, then waits until the page has answered: the results told
     through the live region, or the error report shown."""
-    driver.execute_script("for (const words of document.getElementById('Announcement').children) words.textContent = ''")
+    driver.execute_script("for (const words of document.getElementById('Announcement').querySelectorAll('span')) words.textContent = ''")
     driver.execute_script("document.getElementById('Command1').focus()")
     keys(driver, Keys.ENTER)
     WebDriverWait(driver, 10).until(lambda d: announcement(d) or error_shown(d))
