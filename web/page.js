@@ -142,10 +142,12 @@
     // " 2.5  cm" is written with its spaces; heard, it is one number and its unit.
     const heard = { ...written, Text10: (written.Text10 || '').replace(/\s+/g, ' ').trim() };
     const fill = (template) => template.replace(/\{(Text\d+)\}/g, (_, box) => heard[box] || '');
+    // The English words read the numbers in ASCII digits and signs.
+    const inEnglish = (text) => Array.from(text, (c) => texts.englishCharacters[c] ?? c).join('');
     const [persian, english] = announcement.querySelectorAll('span');
     window.setTimeout(() => {
       persian.textContent = fill(words[0]);
-      english.textContent = fill(words[1]);
+      english.textContent = inEnglish(fill(words[1]));
     }, 50);
   }
 

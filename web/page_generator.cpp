@@ -645,7 +645,26 @@ std::string scriptTexts(PageWriter &page)
                                      QStringLiteral("{Text8}"), QStringLiteral("{Text10}")};
     const Announcement results = resultAnnouncement(placeholders);
     const Announcement practicalAlone = resultAnnouncement({{}, {}, {}, {}, QStringLiteral("{Text10}")});
-    json << "],\"results\":[" << texts(utf8(results.persian)) << "," << texts(utf8(results.english))
+    // The English words read a number in ASCII digits and signs: what each of the locales'
+    // other characters becomes there, as the window's announcement turns it.
+    const qsizetype slot = results.english.indexOf(QStringLiteral("{Text6}"));
+    const qsizetype after = results.english.size() - slot - 7;
+    std::string englishCharacters;
+    std::u32string candidates = U"\u200E\u200F\u061C\u066B\u066C\u2212\u00A0";
+    for (char32_t digit = 0; digit < 10; ++digit)
+        candidates += {U'\u0660' + digit, U'\u06F0' + digit};
+    for (char32_t c : candidates) {
+        const QString character = QString::fromStdU32String(std::u32string(1, c));
+        DesignResults one = placeholders;
+        one.total = character;
+        const QString english = resultAnnouncement(one).english;
+        const QString heard = english.mid(slot, english.size() - slot - after);
+        if (heard != character)
+            englishCharacters += (englishCharacters.empty() ? "" : ",") + jsonString(utf8(character)) + ":"
+                                 + jsonString(utf8(heard));
+    }
+    json << "],\"englishCharacters\":{" << englishCharacters << "}";
+    json << ",\"results\":[" << texts(utf8(results.persian)) << "," << texts(utf8(results.english))
          << "],\"practicalAlone\":[" << texts(utf8(practicalAlone.persian)) << ","
          << texts(utf8(practicalAlone.english)) << "],\"ok\":" << texts(kPersianOk) << "}";
     return json.str();

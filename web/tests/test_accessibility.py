@@ -135,3 +135,13 @@ def test_sketch_is_one_image(tree):
     node = tree['BeamSketch']
     assert field(node, 'role') == 'image'
     assert field(node, 'name') == 'Sketch of the support conditions: simple supports, both ends fixed, cantilever'
+
+
+def test_persian_results_told_in_both_scripts(browsers):
+    page = browsers('fa-IR').open()
+    pick_row(page, 0)
+    press_design(page)
+    persian, english = (span.get_attribute('textContent')
+                        for span in page.find_elements(By.CSS_SELECTOR, '#Announcement span'))
+    assert persian == 'خيز ۱٫۱۲ cm، بار زنده ۰٫۲۶ cm؛ مجاز ۲٫۰۸ cm و ۱٫۳۹ cm؛ اجرايي 2.5 cm'
+    assert english == 'Deflection 1.12 cm, live load 0.26 cm; permitted 2.08 cm and 1.39 cm; practical 2.5 cm'
