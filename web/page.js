@@ -40,6 +40,11 @@
   // --- List1: one row shown, the row shown is the row used -------------------------------
   let listIndex = -1; // as ListIndex: -1 until the user picks a row
   let shown = 0;
+  // Told with the list, as the window tells it, until a row is picked: the row a reader hears
+  // on entering the list is the row shown, not yet the row used.
+  const listMeaning = byId('List1-meaning');
+  const meaning = listMeaning.textContent;
+  listMeaning.textContent = meaning + ', none selected';
 
   function show(row, select) {
     shown = Math.max(0, Math.min(rows.length - 1, row));
@@ -47,6 +52,7 @@
     list.setAttribute('aria-activedescendant', rows[shown].id);
     if (select) {
       listIndex = shown;
+      listMeaning.textContent = meaning;
       rows.forEach((r, i) => r.setAttribute('aria-selected', String(i === listIndex)));
     }
   }

@@ -19,7 +19,7 @@ CONTROLS = [
     ('Text3', 'textbox', 'وزن تير DL (kg/m ) =', 'Beam weight (kg/m)'),
     ('Text4', 'textbox', 'ممان اينرسي مقطع تير I (cm4 ) =', 'Moment of inertia I (cm⁴)'),
     ('Text5', 'textbox', 'طول دهانه تير L (m ) =', 'Span L (m)'),
-    ('List1', 'listbox', 'انتخاب شرايط تکيه گاهي تير', 'Support condition'),
+    ('List1', 'listbox', 'انتخاب شرايط تکيه گاهي تير', 'Support condition, none selected'),
     ('Command1', 'button', 'Design', 'Run the program'),
     ('Text6', 'textbox', 'بار مرده و زنده، ' + RESULTS_HEADING, 'Deflection under dead and live load (cm)'),
     ('Text7', 'textbox', 'بار مرده و زنده، ' + PERMITTED_HEADING,
@@ -89,6 +89,7 @@ def test_picked_row_is_selected_to_readers(page):
     pick_row(page, 1)
     tree = Tree(page)
     assert [prop(tree[row], 'selected') for row, *_ in ROWS] == [False, True, False]
+    assert field(tree['List1'], 'description') == 'Support condition'
     assert page.find_element(By.ID, 'List1').get_attribute('aria-activedescendant') == 'List1-row1'
 
 
