@@ -14,6 +14,7 @@
 #ifdef __cpp_lib_to_chars
 #include <array>
 #include <charconv>
+#include <system_error>
 #endif
 
 #if defined(__cpp_lib_to_chars) && !defined(BEAM_EXACT_CONVERSIONS_ONLY)

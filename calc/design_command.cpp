@@ -5,6 +5,8 @@
 #include "numbers.h"
 #include "support_conditions.h"
 
+#include <iterator>
+
 namespace {
 
 // The boxes of a window that is not there: texts given, texts taken.

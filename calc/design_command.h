@@ -6,6 +6,7 @@
 #include "locale_symbols.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

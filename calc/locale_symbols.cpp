@@ -1,6 +1,7 @@
 #include "locale_symbols.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 

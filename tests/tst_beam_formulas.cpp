@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 
 Q_DECLARE_METATYPE(SupportCondition)

@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <version>
 
 using namespace Qt::StringLiterals;
 

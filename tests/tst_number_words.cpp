@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -8,6 +8,9 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <version>
 
 Q_DECLARE_METATYPE(ErrorKind)
 

@@ -7,12 +7,12 @@
 
 #include <QGuiApplication>
 #include <QTest>
-#include <QWindow>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 

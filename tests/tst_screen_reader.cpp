@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 

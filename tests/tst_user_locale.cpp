@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include <clocale>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {

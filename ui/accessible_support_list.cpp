@@ -8,6 +8,9 @@
 
 #include <QListWidget>
 
+#include <type_traits>
+#include <utility>
+
 namespace {
 
 class AccessibleSupportRow : public QAccessibleInterface

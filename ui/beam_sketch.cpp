@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include <span>
+
 QFont designFont(Face face, qreal points)
 {
     QStringList families;

@@ -5,7 +5,9 @@
 
 #include "form_design.h"
 
+#include <cstddef>
 #include <iterator>
+#include <optional>
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 class TextBox;
 class QListWidget;

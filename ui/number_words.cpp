@@ -6,6 +6,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <array>
 #include <cstring>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 LocaleSymbols localeSymbols(const QLocale &locale)
 {
     LocaleSymbols symbols;
