@@ -2,7 +2,7 @@
 // task-bar button, with a fixed frame that has a close box only, and closing it still ends the
 // program. Runs on the windows platform, since the offscreen one has no native windows.
 #include "application.h"
-#include "main_window.h"
+#include "shown_window.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,9 +21,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         setUpApplication();
-        m_window = std::make_unique<Form_def>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = showWindow();
+        QVERIFY(m_window);
     }
 
     void ownedByHiddenWindow()
