@@ -3,6 +3,8 @@
 // window is shown, often nothing, so the window is placed for its client area alone.
 #include "platform_window.h"
 
+#include "frame_at_once.h"
+
 #include <QIcon>
 #include <QWidget>
 #include <QWindow>
@@ -11,33 +13,10 @@ void PlatformWindow::keepOffTaskBar(QWidget *)
 {
 }
 
-namespace {
-
-QMargins systemFrameMargins(QWidget *window)
+QMargins PlatformWindow::systemFrameMargins(QWidget *window)
 {
     window->winId();
     return window->windowHandle()->frameMargins();
-}
-
-} // namespace
-
-// The system knows the frame as soon as the native window exists: nothing is awaited.
-struct PlatformWindow::FrameRequest::Pending
-{
-};
-
-PlatformWindow::FrameRequest::FrameRequest(QWidget *window)
-    : m_window(window)
-{
-}
-
-PlatformWindow::FrameRequest::~FrameRequest() = default;
-
-QMargins PlatformWindow::FrameRequest::margins()
-{
-    if (!m_margins)
-        m_margins = systemFrameMargins(m_window);
-    return *m_margins;
 }
 
 void PlatformWindow::showProgramIcon(QWidget *window)

@@ -6,6 +6,8 @@
 // platforms that run on Windows (offscreen) are left alone.
 #include "platform_window.h"
 
+#include "frame_at_once.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -36,9 +38,7 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     });
 }
 
-namespace {
-
-QMargins systemFrameMargins(QWidget *window)
+QMargins PlatformWindow::systemFrameMargins(QWidget *window)
 {
     const auto native = HWND(window->winId());
     QWindow *handle = window->windowHandle();
@@ -58,27 +58,6 @@ QMargins systemFrameMargins(QWidget *window)
     return QMargins(logical(clientOrigin.x - outer.left), logical(clientOrigin.y - outer.top),
                     logical(outer.right - clientOrigin.x - client.right),
                     logical(outer.bottom - clientOrigin.y - client.bottom));
-}
-
-} // namespace
-
-// The system knows the frame as soon as the native window exists: nothing is awaited.
-struct PlatformWindow::FrameRequest::Pending
-{
-};
-
-PlatformWindow::FrameRequest::FrameRequest(QWidget *window)
-    : m_window(window)
-{
-}
-
-PlatformWindow::FrameRequest::~FrameRequest() = default;
-
-QMargins PlatformWindow::FrameRequest::margins()
-{
-    if (!m_margins)
-        m_margins = systemFrameMargins(m_window);
-    return *m_margins;
 }
 
 // The executable carries the icon for the shell; the title bar shows none.
