@@ -48,8 +48,19 @@ export DISPLAY=:$(cat "$build/xvfb-display")
 
 log "running the tests under Wine"
 (cd "$build" && ctest --output-on-failure --parallel "$JOBS")
-# The prefixes of particular Windows settings are made afresh by the tests that need them.
-rm -rf "$build"/wine-*/
+# The prefixes of particular Windows settings are made afresh by the tests that need them:
+# each one's server, with the services it started, is stopped before the prefix goes.
+for prefix in "$build"/wine-*/; do
+    prefix=${prefix%/}
+    [ -d "$prefix" ] || continue
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true # fails when none runs
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
+    for attempt in $(seq 10); do
+        rm -rf "$prefix" 2>/dev/null && break
+        sleep 0.5
+    done
+    [ ! -e "$prefix" ] || { log "could not remove the Wine prefix $prefix"; exit 1; }
+done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=beam-deflection-$version-win64
