@@ -30,9 +30,6 @@ public:
     // The start of every word, 0 included: the stops of Ctrl+Right from the start of the text.
     QList<int> wordStarts() const;
 
-    // The numbers of the text, as [start, end) ranges in text order.
-    const QList<std::pair<int, int>> &numbers() const { return m_numbers; }
-
 private:
     // The number that holds the character at `position` (or, strictly inside, the caret there),
     // or the end of the list.
