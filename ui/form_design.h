@@ -125,4 +125,9 @@ inline constexpr char kDesignTooltip[] = "اجراء  برنامه   ";
 inline constexpr char kListTooltip[] =
     "Choose how the beam is supported: simple supports, both ends fixed, or a cantilever";
 
+// Told at the list, on screen and to a screen reader, when "Design" is pressed before a support
+// condition is picked: then only the practical limit is written.
+inline constexpr char kChooseSupportPersian[] = "شرایط تکیه‌گاهی را انتخاب کنید";
+inline constexpr char kChooseSupportEnglish[] = "Choose a support condition";
+
 } // namespace FormDesign
