@@ -1,7 +1,12 @@
 # Set-up for a Debian 12 machine: `make run` opens the window, `make test` runs every test.
-# Each target installs the Debian packages it needs when they are missing.
+# Each target installs the Debian packages it needs when they are missing, then configures and
+# builds one of the builds in CMakePresets.json, each in a folder of its own: `release` in build/
+# (the program), `tests` in build-tests/, `sanitizers` in build-asan/, `web` in build-web/,
+# `fuzz`, `bench` and `generic` in build-fuzz/, build-bench/ and build-generic/. The Windows
+# build is packaging/windows/build.sh's, in build-windows/.
 
-BUILD_DIR ?= build
+# The build `make test` makes and runs: tests, or sanitizers.
+PRESET ?= tests
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -40,10 +45,10 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps test-deps configure build run test package screenshot fuzz bench windows web web-site \
+.PHONY: all deps test-deps release run test package screenshot fuzz bench generic windows web web-site \
         web-serve web-screenshot web-bench clean
 
-all: build
+all: run
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -51,35 +56,34 @@ deps:
 test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
-# Everything, the tests included.
-configure: test-deps
-	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
+# The program alone, as users run it.
+release: deps
+	cmake --preset release $(CMAKE_FLAGS)
 
-build: configure
-	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+run: release
+	cmake --build --preset release --parallel $(JOBS)
+	build/app/beam-deflection
 
-# The program alone, in the same build folder (what the tests built is kept for them).
-run: deps
-	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target beam-deflection
-	$(BUILD_DIR)/app/beam-deflection
+test: test-deps
+	cmake --preset $(PRESET) $(CMAKE_FLAGS)
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
+	ctest --preset $(PRESET) --parallel $(JOBS)
 
-test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
-
-# A Debian package of the program in $(BUILD_DIR), to install with apt-get install ./<file>.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# A Debian package of the program in build/, to install with apt-get install ./<file>.
+package: release
+	cmake --build build --parallel $(JOBS)
+	cd build && cpack -G DEB
 
 # The README's picture of the window, rendered without a display on a desktop-sized screen.
-screenshot: build
-	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/desktop.json $(BUILD_DIR)/docs/window-screenshot docs/window.png
+screenshot: release
+	cmake --build build --parallel $(JOBS) --target window-screenshot
+	QT_QPA_PLATFORM=offscreen:configfile=tests/screens/desktop.json build/docs/window-screenshot docs/window.png
 
 # Fuzzes the number reading and the result texts for FUZZ_SECONDS, from the committed seeds.
 fuzz: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
-	cmake -S . -B build-fuzz -DBEAM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
-	cmake --build build-fuzz --parallel $(JOBS)
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build --preset fuzz --parallel $(JOBS)
 	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/fuzz_numbers -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=2048 \
 	    -print_final_stats=1 build-fuzz/corpus tests/fuzz/seeds
@@ -87,13 +91,19 @@ fuzz: deps
 # Benchmarks of the calculation and of start-up, with their ratios; see docs/performance.md.
 bench: deps
 	$(call install_missing,$(BENCH_PACKAGES))
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build build-bench --parallel $(JOBS)
+	cmake --preset bench $(CMAKE_FLAGS)
+	cmake --build --preset bench --parallel $(JOBS)
 	build-bench/bench/bench_calculation
 	build-bench/bench/bench_startup 30
 	build-bench/bench/bench_startup --instructions
 	build-bench/bench/bench_accessible_text 7
 	build-bench/bench/bench_design_clicks 10000
+
+# The program as built for a windowing system that is neither X11 nor Windows, so that it keeps
+# building where only what Qt offers portably serves.
+generic: deps
+	cmake --preset generic $(CMAKE_FLAGS)
+	cmake --build --preset generic --parallel $(JOBS)
 
 # The Windows zip and installer in build-windows/, after every test under Wine; see README.
 windows: deps
@@ -104,10 +114,11 @@ windows: deps
 web: web-site
 	/usr/bin/python3 -m pytest -p no:cacheprovider -q web/tests --site $(abspath $(WEB_DIR))/site
 
-web-site: configure
+# The page's generator is a program of the release build; the calculation is the web build's.
+web-site: release
 	$(call install_missing,$(WEB_PACKAGES))
-	cmake --build $(BUILD_DIR) --target web-page --parallel $(JOBS)
-	CMAKE_FLAGS="$(CMAKE_FLAGS)" web/build-site.sh $(BUILD_DIR) $(WEB_DIR) $(JOBS)
+	cmake --build build --target web-page --parallel $(JOBS)
+	CMAKE_FLAGS="$(CMAKE_FLAGS)" web/build-site.sh build $(WEB_DIR) $(JOBS)
 
 # Serves the built page on this machine alone, for a look in a browser.
 web-serve: web-site
@@ -124,4 +135,4 @@ web-bench: web-site
 	bench/bench_web.py $(WEB_DIR)/site 20
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench build-windows build-generic $(WEB_DIR)
+	rm -rf build build-tests build-asan build-fuzz build-bench build-windows build-generic $(WEB_DIR)

@@ -16,7 +16,7 @@ python=/usr/bin/python3
 # elsewhere does not look for.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-emcmake cmake -S "$source_dir" -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF ${CMAKE_FLAGS:-} >/dev/null
+cmake -S "$source_dir" --preset web -B "$out/wasm" ${CMAKE_FLAGS:-} >/dev/null
 cmake --build "$out/wasm" --parallel "$jobs"
 
 site=$out/site
