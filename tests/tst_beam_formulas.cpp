@@ -41,6 +41,26 @@ void addSupportRows()
     QTest::newRow("cantilever") << SupportCondition::Cantilever;
 }
 
+// The defaults' nearest singles to 500/240 and 500/360.
+constexpr float kPermittedTotal = 2.0833332538604736328125f;
+constexpr float kPermittedLive = 1.388888835906982421875f;
+
+void addWorkedDefaultRows()
+{
+    QTest::addColumn<SupportCondition>("support");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("live");
+
+    // P = 500⁴ = 6.25e10, wTotal = 8.7, wLive = 2 (kg/cm), EI = 3000 × 8.064e8 = 2.4192e12 or
+    // 3000 × 1.68e7 = 5.04e10.
+    // 5 × 8.7 × 6.25e10 = 2.71875e12 and 5 × 2 × 6.25e10 = 6.25e11, over 2.4192e12:
+    QTest::newRow("simple") << SupportCondition::Simple << 1.1238219246031746 << 0.25834986772486773;
+    // 8.7 × 6.25e10 = 5.4375e11 and 2 × 6.25e10 = 1.25e11, over 2.4192e12:
+    QTest::newRow("fixed") << SupportCondition::Fixed << 0.22476438492063492 << 0.051669973544973545;
+    // The same over 5.04e10:
+    QTest::newRow("cantilever") << SupportCondition::Cantilever << 10.788690476190476 << 2.4801587301587302;
+}
+
 } // namespace
 
 class TestBeamFormulas : public QObject
@@ -56,9 +76,9 @@ private Q_SLOTS:
     void zeroLiveLoad();
     void zeroSpan_data() { addSupportRows(); }
     void zeroSpan();
-    void negativeInertiaFlipsSigns_data() { addSupportRows(); }
+    void negativeInertiaFlipsSigns_data() { addWorkedDefaultRows(); }
     void negativeInertiaFlipsSigns();
-    void negativeSpan_data() { addSupportRows(); }
+    void negativeSpan_data() { addWorkedDefaultRows(); }
     void negativeSpan();
     void arithmeticErrors_data();
     void arithmeticErrors();
@@ -66,17 +86,7 @@ private Q_SLOTS:
 
 void TestBeamFormulas::workedDefaults_data()
 {
-    QTest::addColumn<SupportCondition>("support");
-    QTest::addColumn<double>("total");
-    QTest::addColumn<double>("live");
-
-    // P = 500⁴ = 6.25e10, wTotal = 8.7, wLive = 2 (kg/cm).
-    QTest::newRow("simple") << SupportCondition::Simple << 5 * 8.7 * 6.25e10 / (3000 * 8.064e8)
-                            << 5 * 2 * 6.25e10 / (3000 * 8.064e8);
-    QTest::newRow("fixed") << SupportCondition::Fixed << 8.7 * 6.25e10 / (3000 * 8.064e8)
-                           << 2 * 6.25e10 / (3000 * 8.064e8);
-    QTest::newRow("cantilever") << SupportCondition::Cantilever << 8.7 * 6.25e10 / (3000 * 1.68e7)
-                                << 2 * 6.25e10 / (3000 * 1.68e7);
+    addWorkedDefaultRows();
 }
 
 void TestBeamFormulas::workedDefaults()
@@ -87,8 +97,8 @@ void TestBeamFormulas::workedDefaults()
     const DeflectionResult result = deflection(defaults(), support);
     QCOMPARE(result.totalDeflection, total);
     QCOMPARE(result.liveDeflection, live);
-    COMPARE_EXACT(result.permittedTotal, float(500.0 / 240.0));
-    COMPARE_EXACT(result.permittedLive, float(500.0 / 360.0));
+    COMPARE_EXACT(result.permittedTotal, kPermittedTotal);
+    COMPARE_EXACT(result.permittedLive, kPermittedLive);
 }
 
 void TestBeamFormulas::loadsAddedInDoublePrecision()
@@ -142,26 +152,30 @@ void TestBeamFormulas::zeroSpan()
 void TestBeamFormulas::negativeInertiaFlipsSigns()
 {
     QFETCH(SupportCondition, support);
+    QFETCH(double, total);
+    QFETCH(double, live);
     DesignInput input = defaults();
-    const DeflectionResult positive = deflection(input, support);
     input.inertia = -3000;
-    const DeflectionResult negative = deflection(input, support);
-    COMPARE_EXACT(negative.totalDeflection, -positive.totalDeflection);
-    COMPARE_EXACT(negative.liveDeflection, -positive.liveDeflection);
-    COMPARE_EXACT(negative.permittedTotal, positive.permittedTotal);
+    const DeflectionResult result = deflection(input, support);
+    QCOMPARE(result.totalDeflection, -total);
+    QCOMPARE(result.liveDeflection, -live);
+    COMPARE_EXACT(result.permittedTotal, kPermittedTotal);
+    COMPARE_EXACT(result.permittedLive, kPermittedLive);
 }
 
+// The span enters the deflections to the fourth power and the permitted ones to the first.
 void TestBeamFormulas::negativeSpan()
 {
     QFETCH(SupportCondition, support);
+    QFETCH(double, total);
+    QFETCH(double, live);
     DesignInput input = defaults();
-    const DeflectionResult positive = deflection(input, support);
     input.span = -5;
-    const DeflectionResult negative = deflection(input, support);
-    COMPARE_EXACT(negative.totalDeflection, positive.totalDeflection);
-    COMPARE_EXACT(negative.liveDeflection, positive.liveDeflection);
-    COMPARE_EXACT(negative.permittedTotal, -positive.permittedTotal);
-    COMPARE_EXACT(negative.permittedLive, -positive.permittedLive);
+    const DeflectionResult result = deflection(input, support);
+    QCOMPARE(result.totalDeflection, total);
+    QCOMPARE(result.liveDeflection, live);
+    COMPARE_EXACT(result.permittedTotal, -kPermittedTotal);
+    COMPARE_EXACT(result.permittedLive, -kPermittedLive);
 }
 
 void TestBeamFormulas::arithmeticErrors_data()
