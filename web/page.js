@@ -159,6 +159,36 @@
 
   button.addEventListener('click', design);
 
+  // --- A number is one word -------------------------------------------------------------------
+  // A double-click selects the whole number it touches, as in the window: Firefox and WebKit end
+  // a word at a point or a comma, and would select "1", "." or "12" of "1.12 cm".
+  function numberPattern() {
+    const symbols = localeSymbols();
+    const escaped = (text) => text.replace(/[\\\]^-]/g, '\\$&');
+    const digit = '[0-9\u0660-\u0669\u06F0-\u06F9]';
+    const joiner = '[' + escaped('.,\u066B\u066C' + symbols.decimal + symbols.group) + ']';
+    const sign = '[' + escaped('+-\u2212' + symbols.minus + symbols.plus) + ']';
+    return new RegExp(`${sign}?${digit}+(?:${joiner}${digit}+)*(?:[eE]${sign}?${digit}+)?`, 'gu');
+  }
+
+  function selectWholeNumbers(event) {
+    const box = event.currentTarget;
+    let start = box.selectionStart, end = box.selectionEnd;
+    for (const number of box.value.matchAll(numberPattern())) {
+      const numberEnd = number.index + number[0].length;
+      const touched = start === end ? number.index <= start && start <= numberEnd
+                                    : number.index < end && numberEnd > start;
+      if (touched) {
+        start = Math.min(start, number.index);
+        end = Math.max(end, numberEnd);
+      }
+    }
+    box.setSelectionRange(start, end);
+  }
+
+  for (const box of [...inputs, ...Object.values(outputs)])
+    box.addEventListener('dblclick', selectWholeNumbers);
+
   // --- Load -----------------------------------------------------------------------------------
   // As if tabbed into: what the user types first replaces the default.
   inputs[0].focus();
