@@ -25,10 +25,14 @@ BENCH_PACKAGES := libbenchmark-dev valgrind
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 nsis ninja-build qt6-base-dev-tools \
                     dpkg-dev xvfb
 
-# To build the web page (WebAssembly, subset fonts, compressed copies) and test it in Chromium.
+# To build the web page (WebAssembly, subset fonts, compressed copies) and test it in Chromium,
+# Firefox (over its own WebDriver BiDi) and WebKit (MiniBrowser, on a virtual X server, in
+# locales compiled for it).
 WEB_PACKAGES := emscripten brotli gzip python3-fonttools python3-brotli chromium chromium-driver \
-                python3-selenium python3-pytest python3-pil python3-numpy
+                firefox-esr webkit2gtk-driver xvfb locales python3-selenium python3-websocket \
+                python3-pytest python3-pil python3-numpy
 WEB_DIR ?= build-web
+WEB_ENGINES ?= chromium,firefox,webkit
 WEB_PORT ?= 8893
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -110,9 +114,10 @@ windows: deps
 	$(call install_missing,$(WINDOWS_PACKAGES))
 	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" packaging/windows/build.sh
 
-# The web page in $(WEB_DIR)/site/, then its tests in headless Chromium; see README.
+# The web page in $(WEB_DIR)/site/, then its tests in Chromium, Firefox and WebKit; see README.
 web: web-site
-	/usr/bin/python3 -m pytest -p no:cacheprovider -q web/tests --site $(abspath $(WEB_DIR))/site
+	/usr/bin/python3 -m pytest -p no:cacheprovider -q web/tests --site $(abspath $(WEB_DIR))/site \
+	    --engines $(WEB_ENGINES)
 
 # The page's generator is a program of the release build; the calculation is the web build's.
 web-site: release

@@ -27,9 +27,9 @@ def main():
         page = browser.open(width, height, mobile=width < 893)
         pick_row(page, 0)
         press_design(page)
-        page.execute_script("const t = document.getElementById('Text1'); t.focus(); t.select(); scrollTo(0, 0)")
-        height = page.execute_script('return document.documentElement.scrollHeight')
-        shot = page.execute_cdp_cmd('Page.captureScreenshot', {
+        page.script("const t = document.getElementById('Text1'); t.focus(); t.select(); scrollTo(0, 0)")
+        height = page.script('return document.documentElement.scrollHeight')
+        shot = page.cdp('Page.captureScreenshot', {
             'captureBeyondViewport': True, 'clip': {'x': 0, 'y': 0, 'width': width, 'height': height, 'scale': 1}})
         with open(out, 'wb') as picture:
             picture.write(base64.b64decode(shot['data']))

@@ -1,21 +1,46 @@
-"""The web page's tests run in Debian's Chromium, headless, driven through chromedriver, against
-the built folder served on the loopback interface as a static host would serve it."""
+"""The web page's tests run in Chromium, Firefox and WebKit (see engines.py), against the built
+folder served on the loopback interface as a static host would serve it. A test that asks for
+the `engine` fixture (through `page` or `browsers`) runs once in each engine, unless it is
+marked with the engines it can run in."""
 import os
 import sys
-import tempfile
 import threading
 
 import pytest
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+
+from engines import ENGINES, Chromium, Firefox, Locales, VirtualScreen, WebKit
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 import serve  # noqa: E402
+
+# What the benchmark and the screenshots drive: Chromium, by the page's address and a language.
+Browser = Chromium
 
 
 def pytest_addoption(parser):
     parser.addoption('--site', default=os.path.join(os.path.dirname(__file__), '../../build-web/site'),
                      help='the built folder of the page')
+    parser.addoption('--engines', default=','.join(ENGINES),
+                     help='the engines to test in, comma-separated, of ' + ', '.join(ENGINES))
+
+
+def pytest_configure(config):
+    config.addinivalue_line('markers', 'engines(*names): the only engines a test can run in, and why')
+
+
+def pytest_generate_tests(metafunc):
+    if 'engine' not in metafunc.fixturenames:
+        return
+    chosen = metafunc.config.getoption('--engines').split(',')
+    marker = metafunc.definition.get_closest_marker('engines')
+    names = [name for name in ENGINES if name in chosen and (marker is None or name in marker.args)]
+    # Session-wide, so that each engine's tests run together and each browser starts once.
+    metafunc.parametrize('engine', names, indirect=True, scope='session')
+
+
+@pytest.fixture(scope='session')
+def engine(request):
+    return request.param
 
 
 @pytest.fixture(scope='session')
@@ -33,54 +58,34 @@ def page_url(site):
     server.shutdown()
 
 
-def chromium_options(language):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                     '--disable-component-update', '--disable-sync', '--hide-scrollbars',
-                     '--force-renderer-accessibility', '--user-data-dir=' + tempfile.mkdtemp(prefix='beam-web-'),
-                     '--lang=' + language, '--accept-lang=' + language):
-        options.add_argument(argument)
-    # Chromium's sandbox refuses to start as root.
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return options
-
-
-class Browser:
-    """One Chromium, with the page opened in a viewport of a given size."""
-
-    def __init__(self, url, language):
-        self.url = url
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=chromium_options(language))
-
-    def open(self, width=893, height=648, mobile=False):
-        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
-        self.driver.get(self.url)
-        self.driver.execute_async_script('document.fonts.ready.then(arguments[arguments.length - 1])')
-        return self.driver
-
-    def quit(self):
-        self.driver.quit()
-
-
-@pytest.fixture(scope='module')
-def browsers(page_url):
-    """Chromium by language, each started once for the module."""
+@pytest.fixture(scope='session')
+def browsers(engine, page_url):
+    """The engine's browsers, by language and by the reader's font sizes (default, minimum, in
+    px; None: the engine's own), each started once."""
     started = {}
+    webkit = {}
 
-    def browser(language='en-US'):
-        if language not in started:
-            started[language] = Browser(page_url, language)
-        return started[language]
+    def browser(language='en-US', fonts=None):
+        if (language, fonts) not in started:
+            if engine == 'chromium':
+                started[language, fonts] = Chromium(page_url, language, fonts)
+            elif engine == 'firefox':
+                started[language, fonts] = Firefox(page_url, language, fonts)
+            else:
+                assert fonts is None, 'MiniBrowser takes no font sizes'
+                if not webkit:
+                    webkit.update(screen=VirtualScreen(), locales=Locales())
+                started[language, fonts] = WebKit(page_url, language, webkit['screen'].display, webkit['locales'])
+        return started[language, fonts]
     yield browser
     for each in started.values():
         each.quit()
+    if webkit:
+        webkit['screen'].stop()
+        webkit['locales'].remove()
 
 
 @pytest.fixture
 def page(browsers):
-    """The page, freshly loaded in an English Chromium at the design's size."""
+    """The page, freshly loaded in an English browser at the design's size."""
     return browsers('en-US').open()

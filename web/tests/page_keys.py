@@ -1,8 +1,8 @@
-"""What a user does on the page, through the keyboard as far as a user would."""
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
+"""What a user does on the page, through the keyboard as far as a user would, and what the page
+then holds; in any engine (a `Page` of engines.py)."""
+import time
+
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 DEFAULTS = {'Text1': '650', 'Text2': '200', 'Text3': '20', 'Text4': '3000', 'Text5': '5'}
 OUTPUTS = ('Text6', 'Text7', 'Text8', 'Text9', 'Text10')
@@ -10,57 +10,67 @@ OUTPUTS = ('Text6', 'Text7', 'Text8', 'Text9', 'Text10')
 ROW_KEYS = {0: [Keys.HOME], 1: [Keys.HOME, Keys.DOWN], 2: [Keys.END]}
 
 
-def keys(driver, *sequence):
-    ActionChains(driver).send_keys(*sequence).perform()
+def wait_for(page, condition, seconds=10):
+    """Waits until the script's condition holds in the page (a script's body that returns it)."""
+    until = time.monotonic() + seconds
+    while not page.script(condition):
+        assert time.monotonic() < until, 'not within %s s: %s' % (seconds, condition)
+        time.sleep(0.01)
 
 
-def chord(driver, modifier, key):
-    """The key pressed with the modifier held, as Ctrl+A or Shift+Tab."""
-    ActionChains(driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+def focused(page):
+    return page.script('return document.activeElement.id')
 
 
-def focused(driver):
-    return driver.execute_script('return document.activeElement.id')
+def value(page, box):
+    return page.script('return document.getElementById(arguments[0]).value', box)
 
 
-def value(driver, box):
-    return driver.find_element(By.ID, box).get_property('value')
+def values(page, boxes=OUTPUTS):
+    return page.script('return Object.fromEntries(arguments[0].map((id) => [id, document.getElementById(id).value]))',
+                       list(boxes))
 
 
-def values(driver, boxes=OUTPUTS):
-    return {box: value(driver, box) for box in boxes}
+def attribute(page, element, name):
+    return page.script('return document.getElementById(arguments[0]).getAttribute(arguments[1])', element, name)
 
 
-def type_into(driver, box, text):
+def texts(page, selector):
+    """The text of each element the selector finds, as the DOM holds it."""
+    return page.script('return Array.from(document.querySelectorAll(arguments[0]), (e) => e.textContent)', selector)
+
+
+def type_into(page, box, text):
     """Clicks into the box, selects what it holds and types text over it (nothing: deletes it)."""
-    driver.find_element(By.ID, box).click()
-    chord(driver, Keys.CONTROL, 'a')
-    keys(driver, text if text else Keys.BACKSPACE)
+    page.click('#' + box)
+    page.chord(Keys.CONTROL, 'a')
+    page.keys(text if text else Keys.BACKSPACE)
 
 
-def pick_row(driver, row):
+def pick_row(page, row):
     """Moves to the list by the keyboard's way into it and picks the row with the arrow keys."""
-    driver.execute_script("document.getElementById('List1').focus()")
-    keys(driver, *ROW_KEYS[row])
+    page.script("document.getElementById('List1').focus()")
+    page.keys(*ROW_KEYS[row])
 
 
-def press_design(driver):
-    """Enter on the focused button, then waits until the page has answered: the results told
+def press_design(page, key=Keys.ENTER):
+    """The key on the focused button, then waits until the page has answered: the results told
     through the live region, or the error report shown."""
-    driver.execute_script("for (const words of document.getElementById('Announcement').querySelectorAll('span')) words.textContent = ''")
-    driver.execute_script("document.getElementById('Command1').focus()")
-    keys(driver, Keys.ENTER)
-    WebDriverWait(driver, 10).until(lambda d: announcement(d) or error_shown(d))
+    page.script("for (const words of document.getElementById('Announcement').querySelectorAll('span')) "
+                "words.textContent = ''")
+    page.script("document.getElementById('Command1').focus()")
+    page.keys(key)
+    wait_for(page, "return document.getElementById('Announcement').textContent.trim() || "
+                   "document.getElementById('ErrorReport').open")
 
 
-def announcement(driver):
-    return driver.execute_script("return document.getElementById('Announcement').textContent.trim()")
+def announcement(page):
+    return page.script("return document.getElementById('Announcement').textContent.trim()")
 
 
-def error_shown(driver):
-    return driver.execute_script("return document.getElementById('ErrorReport').open")
+def error_shown(page):
+    return page.script("return document.getElementById('ErrorReport').open")
 
 
-def selected_text(driver):
-    return driver.execute_script(
-        'const e = document.activeElement; return e.value.substring(e.selectionStart, e.selectionEnd)')
+def selected_text(page):
+    return page.script('const e = document.activeElement; return e.value.substring(e.selectionStart, e.selectionEnd)')

@@ -1,12 +1,15 @@
-"""What a screen reader is given: Chromium's accessibility tree, through the DevTools protocol.
-Every box, the list and the button are real controls named by their caption's shown text, as
-the window names them, and described in English; the results are told through a polite live
-region; the error report is a modal alert dialog."""
+"""What a screen reader is given. Every box, the list and the button are real controls named by
+their caption's shown text, as the window names them, and described in English; the results are
+told through a polite live region; the error report is a modal alert dialog. The whole tree with
+its descriptions and states is Chromium's alone to show (through the DevTools protocol); what
+the markup says is checked in every engine."""
 import pytest
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_keys import keys, pick_row, press_design, type_into
+from page_keys import attribute, pick_row, press_design, texts, type_into
+
+# Only Chromium's DevTools give the accessibility tree itself.
+chromium_tree = pytest.mark.engines('chromium')
 
 RESULTS_HEADING = 'خيز ايجاد شده در تير در اثر بارهاي وارده'
 PERMITTED_HEADING = 'خيز مجاز طبق آيين نامه'
@@ -36,17 +39,17 @@ ROWS = [('List1-row0', 'تکيه گاه ساده', 'Simple supports'),
 class Tree:
     """The page's whole accessibility tree, each node found by its element's id."""
 
-    def __init__(self, driver):
-        self.driver = driver
-        driver.execute_cdp_cmd('Accessibility.enable', {})
-        nodes = driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+    def __init__(self, page):
+        self.page = page
+        page.cdp('Accessibility.enable')
+        nodes = page.cdp('Accessibility.getFullAXTree')['nodes']
         self.by_backend = {n['backendDOMNodeId']: n for n in nodes if 'backendDOMNodeId' in n}
         self.nodes = nodes
-        self.root = driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']['nodeId']
+        self.root = page.cdp('DOM.getDocument', {'depth': 0})['root']['nodeId']
 
     def __getitem__(self, element_id):
-        found = self.driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': self.root, 'selector': '#' + element_id})
-        backend = self.driver.execute_cdp_cmd('DOM.describeNode', {'nodeId': found['nodeId']})['node']['backendNodeId']
+        found = self.page.cdp('DOM.querySelector', {'nodeId': self.root, 'selector': '#' + element_id})
+        backend = self.page.cdp('DOM.describeNode', {'nodeId': found['nodeId']})['node']['backendNodeId']
         return self.by_backend[backend]
 
 
@@ -66,6 +69,7 @@ def tree(page):
     return Tree(page)
 
 
+@chromium_tree
 @pytest.mark.parametrize('element, role, name, description', CONTROLS, ids=[c[0] for c in CONTROLS])
 def test_control_role_name_description(tree, element, role, name, description):
     node = tree[element]
@@ -73,31 +77,34 @@ def test_control_role_name_description(tree, element, role, name, description):
     assert prop(node, 'focusable')
 
 
+@chromium_tree
 def test_names_are_distinct(tree):
     names = [field(tree[element], 'name') for element, *_ in CONTROLS]
     assert len(set(names)) == len(names)
 
 
+@chromium_tree
 def test_list_rows_are_options_in_persian(tree, page):
     for element, name, description in ROWS:
         node = tree[element]
         assert (field(node, 'role'), field(node, 'name'), field(node, 'description')) == ('option', name, description)
-        assert page.find_element(By.ID, element).get_attribute('lang') == 'fa'
+        assert attribute(page, element, 'lang') == 'fa'
 
 
+@chromium_tree
 def test_picked_row_is_selected_to_readers(page):
     pick_row(page, 1)
     tree = Tree(page)
     assert [prop(tree[row], 'selected') for row, *_ in ROWS] == [False, True, False]
     assert field(tree['List1'], 'description') == 'Support condition'
-    assert page.find_element(By.ID, 'List1').get_attribute('aria-activedescendant') == 'List1-row1'
+    assert attribute(page, 'List1', 'aria-activedescendant') == 'List1-row1'
 
 
 def test_persian_caption_runs_are_marked(page):
-    runs = page.find_elements(By.CSS_SELECTOR, '.caption [lang=fa][dir=rtl]')
-    assert {run.get_attribute('textContent') for run in runs} >= {'بارمرده وارده بر تير', 'محاسبه خيز تير'}
+    assert set(texts(page, '.caption [lang=fa][dir=rtl]')) >= {'بارمرده وارده بر تير', 'محاسبه خيز تير'}
 
 
+@chromium_tree
 def test_results_told_once_through_a_polite_live_region(page):
     pick_row(page, 0)
     press_design(page)
@@ -106,19 +113,19 @@ def test_results_told_once_through_a_polite_live_region(page):
     assert field(region, 'role') == 'status'
     assert prop(region, 'live') == 'polite'
     assert prop(region, 'atomic')
-    persian, english = page.find_elements(By.CSS_SELECTOR, '#Announcement span')
-    assert persian.get_attribute('lang') == 'fa'
-    assert persian.get_attribute('textContent') == 'خيز 1.12 cm، بار زنده 0.26 cm؛ مجاز 2.08 cm و 1.39 cm؛ اجرايي 2.5 cm'
-    assert english.get_attribute('textContent') == (
+    persian, english = texts(page, '#Announcement span')
+    assert page.script("return document.querySelector('#Announcement span').lang") == 'fa'
+    assert persian == 'خيز 1.12 cm، بار زنده 0.26 cm؛ مجاز 2.08 cm و 1.39 cm؛ اجرايي 2.5 cm'
+    assert english == (
         'Deflection 1.12 cm, live load 0.26 cm; permitted 2.08 cm and 1.39 cm; practical 2.5 cm')
 
 
 def test_no_row_tells_the_practical_limit_alone(page):
     press_design(page)
-    english = page.find_elements(By.CSS_SELECTOR, '#Announcement span')[1]
-    assert english.get_attribute('textContent') == 'Practical limit 2.5 cm'
+    assert texts(page, '#Announcement span')[1] == 'Practical limit 2.5 cm'
 
 
+@chromium_tree
 def test_error_report_is_a_modal_alert_dialog(page):
     type_into(page, 'Text2', 'abc')
     press_design(page)
@@ -129,9 +136,10 @@ def test_error_report_is_a_modal_alert_dialog(page):
     assert 'Type mismatch' in field(report, 'name')
     assert 'The live load LL (kg/m) is not a number.' in field(report, 'description')
     assert field(tree['ErrorReport-ok'], 'role') == 'button'
-    keys(page, Keys.ENTER)
+    page.keys(Keys.ENTER)
 
 
+@chromium_tree
 def test_sketch_is_one_image(tree):
     node = tree['BeamSketch']
     assert field(node, 'role') == 'image'
@@ -142,7 +150,6 @@ def test_persian_results_told_in_both_scripts(browsers):
     page = browsers('fa-IR').open()
     pick_row(page, 0)
     press_design(page)
-    persian, english = (span.get_attribute('textContent')
-                        for span in page.find_elements(By.CSS_SELECTOR, '#Announcement span'))
+    persian, english = texts(page, '#Announcement span')
     assert persian == 'خيز ۱٫۱۲ cm، بار زنده ۰٫۲۶ cm؛ مجاز ۲٫۰۸ cm و ۱٫۳۹ cm؛ اجرايي 2.5 cm'
     assert english == 'Deflection 1.12 cm, live load 0.26 cm; permitted 2.08 cm and 1.39 cm; practical 2.5 cm'

@@ -7,7 +7,7 @@ import numpy
 import pytest
 from PIL import Image
 
-from page_keys import pick_row, press_design
+from page_keys import pick_row, press_design, value
 
 WINDOW_PNG = os.path.join(os.path.dirname(__file__), '../../docs/window.png')
 CONTROLS = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'List1', 'Command1',
@@ -15,13 +15,13 @@ CONTROLS = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'List1', 'Command1',
 
 
 def screenshot(page):
-    return numpy.asarray(Image.open(io.BytesIO(page.get_screenshot_as_png())).convert('RGB'), dtype=int)
+    return numpy.asarray(Image.open(io.BytesIO(page.screenshot())).convert('RGB'), dtype=int)
 
 
 def text_areas(page):
     """The boxes of every element that draws text, each with a pixel's margin for its glyphs'
     smoothed edges, and a focus ring's width around the focused control."""
-    return page.execute_script('''
+    return page.script('''
         const areas = [];
         const grow = (r, by) => [r.left - by, r.top - by, r.right + by, r.bottom + by];
         for (const e of document.querySelectorAll('.caption, .box, .row-text, button, #BeamSketch text'))
@@ -34,7 +34,7 @@ def test_desktop_width_is_the_window(page):
     # As the README's picture was made: simple supports picked, Design pressed, Text1 focused.
     pick_row(page, 0)
     press_design(page)
-    page.execute_script("const t = document.getElementById('Text1'); t.focus(); t.select()")
+    page.script("const t = document.getElementById('Text1'); t.focus(); t.select()")
     shot = screenshot(page)
     window = numpy.asarray(Image.open(WINDOW_PNG).convert('RGB'), dtype=int)
     assert shot.shape == window.shape
@@ -46,14 +46,16 @@ def test_desktop_width_is_the_window(page):
     # corners, the circles and the scroll arrows may fall on other pixels: some tens of the
     # picture's 578,664.
     assert outside_text.sum() < 200, f'{outside_text.sum()} pixels differ outside text'
-    # Text itself is in its place: no more than its smoothed edges differ.
-    assert differs.sum() < 0.02 * differs.size, f'{differs.sum()} pixels differ'
+    # Text itself is in its place: no more than its smoothed edges differ, and in WebKit, which
+    # spaces a caption's glyphs a little otherwise, a pixel or two of its width.
+    share = 0.04 if page.engine == 'webkit' else 0.02
+    assert differs.sum() < share * differs.size, f'{differs.sum()} pixels differ'
 
 
 @pytest.mark.parametrize('width, height', [(390, 844), (360, 740)])
 def test_phone_is_one_readable_column(browsers, width, height):
     page = browsers('en-US').open(width, height, mobile=True)
-    layout = page.execute_script('''
+    layout = page.script('''
         const box = (id) => document.getElementById(id).getBoundingClientRect();
         const sizes = [];
         const walker = document.createTreeWalker(document.getElementById('Form_def'), NodeFilter.SHOW_TEXT);
@@ -80,13 +82,13 @@ def test_phone_still_designs(browsers):
     page = browsers('en-US').open(390, 844, mobile=True)
     pick_row(page, 2)
     press_design(page)
-    assert page.find_element('id', 'Text6').get_property('value') == '10.79 cm'
+    assert value(page, 'Text6') == '10.79 cm'
 
 
 @pytest.mark.parametrize('width, design', [(893, True), (892, False), (1280, True)])
 def test_the_design_from_893_css_px(browsers, width, design):
     page = browsers('en-US').open(width, 800)
-    place = page.execute_script('''
+    place = page.script('''
         const form = document.getElementById('Form_def').getBoundingClientRect();
         const box = document.getElementById('Text1').getBoundingClientRect();
         return [form.width, box.left - form.left, box.top - form.top, box.width, box.height];''')

@@ -2,14 +2,10 @@
 the mouse wheel and a screen reader, keeps its design at desktop widths and reflows on a phone.
 Expected results are the hand-worked design cases."""
 import pytest
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-from page_keys import (DEFAULTS, OUTPUTS, announcement, chord, error_shown, focused, keys, pick_row,
-                       press_design, selected_text, type_into, value, values)
+from page_keys import (DEFAULTS, OUTPUTS, attribute, error_shown, focused, pick_row, press_design,
+                       selected_text, texts, type_into, value, values, wait_for)
 
 LIMIT = ' 2.5  cm'
 UNTOUCHED = {box: '' for box in OUTPUTS}
@@ -84,15 +80,15 @@ def test_error_report(page, typed, row, kind, box):
     press_design(page)
 
     assert error_shown(page)
-    report = page.find_element(By.ID, 'ErrorReport')
-    assert report.get_attribute('role') == 'alertdialog'
-    assert page.execute_script("return document.getElementById('ErrorReport').matches(':modal')")
-    assert kind in page.find_element(By.ID, 'ErrorReport-heading').text
-    persian, english = page.find_elements(By.CSS_SELECTOR, '#ErrorReport-sentence span')
-    assert persian.get_attribute('lang') == 'fa' and persian.text and english.text
+    assert attribute(page, 'ErrorReport', 'role') == 'alertdialog'
+    assert page.script("return document.getElementById('ErrorReport').matches(':modal')")
+    assert kind in texts(page, '#ErrorReport-heading')[0]
+    persian, english = texts(page, '#ErrorReport-sentence span')
+    assert page.script("return document.querySelector('#ErrorReport-sentence span').lang") == 'fa'
+    assert persian and english
     assert values(page) == before, 'no box changes when a design fails'
 
-    keys(page, Keys.ENTER)  # on the report's button
+    page.keys(Keys.ENTER)  # on the report's button
     assert not error_shown(page)
     assert focused(page) == box
     assert selected_text(page) == typed.get(box, DEFAULTS.get(box))
@@ -101,7 +97,7 @@ def test_error_report(page, typed, row, kind, box):
 def test_escape_closes_the_report_back_at_the_box(page):
     type_into(page, 'Text2', 'abc')
     press_design(page)
-    keys(page, Keys.ESCAPE)
+    page.keys(Keys.ESCAPE)
     assert not error_shown(page)
     assert (focused(page), selected_text(page)) == ('Text2', 'abc')
 
@@ -137,12 +133,12 @@ def test_locale_group_separator_is_no_decimal(browsers, language, text):
     pick_row(page, 0)
     press_design(page)
     assert error_shown(page)
-    assert 'Type mismatch' in page.find_element(By.ID, 'ErrorReport-heading').text
+    assert 'Type mismatch' in texts(page, '#ErrorReport-heading')[0]
 
 
 def test_persian_report_button(browsers):
     page = browsers('fa-IR').open()
-    assert page.find_element(By.ID, 'ErrorReport-ok').get_attribute('textContent') == 'تأیید'
+    assert texts(page, '#ErrorReport-ok') == ['تأیید']
 
 
 FOCUS_ORDER = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'List1', 'Command1',
@@ -152,36 +148,36 @@ FOCUS_ORDER = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'List1', 'Command1',
 def test_load_selects_text1(page):
     assert focused(page) == 'Text1'
     assert selected_text(page) == '650'
-    keys(page, '800')
+    page.keys('800')
     assert value(page, 'Text1') == '800'
 
 
 def test_tab_order(page):
     seen = [focused(page)]
     for _ in FOCUS_ORDER[1:]:
-        keys(page, Keys.TAB)
+        page.keys(Keys.TAB)
         seen.append(focused(page))
     assert seen == FOCUS_ORDER
     for _ in FOCUS_ORDER[1:]:
-        chord(page, Keys.SHIFT, Keys.TAB)
+        page.chord(Keys.SHIFT, Keys.TAB)
         seen.append(focused(page))
     assert seen[len(FOCUS_ORDER) - 1:] == FOCUS_ORDER[::-1]
 
 
 def test_enter_in_a_box_runs_nothing(page):
     pick_row(page, 0)
-    page.find_element(By.ID, 'Text5').click()
-    keys(page, Keys.ENTER)
+    page.click('#Text5')
+    page.keys(Keys.ENTER)
     assert values(page) == UNTOUCHED
 
 
 @pytest.mark.parametrize('key', [Keys.ENTER, Keys.RETURN, Keys.SPACE])
 def test_keys_on_the_button_design(page, key):
     pick_row(page, 0)
-    keys(page, Keys.TAB)  # from the list to the button
+    page.keys(Keys.TAB)  # from the list to the button
     assert focused(page) == 'Command1'
-    keys(page, key)
-    WebDriverWait(page, 10).until(lambda d: value(d, 'Text6'))
+    page.keys(key)
+    wait_for(page, "return document.getElementById('Text6').value")
     assert value(page, 'Text6') == '1.12 cm'
 
 
@@ -191,13 +187,12 @@ TOTAL_BY_ROW = {0: '1.12 cm', 1: '0.22 cm', 2: '10.79 cm'}
 
 def wheel(page, notches, steps=1):
     """Turns the wheel over the list; a touchpad gives a notch in several small steps."""
-    origin = ScrollOrigin.from_element(page.find_element(By.ID, 'List1'))
     for _ in range(steps):
-        ActionChains(page).scroll_from_origin(origin, 0, 100 * notches // steps).perform()
+        page.wheel('#List1', 100 * notches // steps)
 
 
 def click_arrow(page, which):
-    page.find_element(By.CSS_SELECTOR, '#List1 .' + which).click()
+    page.click('#List1 .' + which)
 
 
 MOVES = {
@@ -209,8 +204,7 @@ MOVES = {
 }
 for name, key in [('Down', Keys.DOWN), ('Up', Keys.UP), ('Home', Keys.HOME), ('End', Keys.END),
                   ('PageDown', Keys.PAGE_DOWN), ('PageUp', Keys.PAGE_UP)]:
-    MOVES[name] = lambda page, key=key: (page.execute_script("document.getElementById('List1').focus()"),
-                                         keys(page, key))
+    MOVES[name] = lambda page, key=key: (page.script("document.getElementById('List1').focus()"), page.keys(key))
 
 # The row picked first (None: the untouched list), the move, the row shown and used after it.
 LIST_PATHS = [
@@ -239,17 +233,17 @@ def test_the_row_shown_is_the_row_used(page, picked, move, row):
     if picked is not None:
         pick_row(page, picked)
     MOVES[move](page)
-    shown = page.execute_script(
+    shown = page.script(
         "const list = document.getElementById('List1').getBoundingClientRect();"
         "return document.elementFromPoint(list.left + 20, list.top + list.height / 2).id")
     assert shown == f'List1-row{row}'
-    assert page.find_element(By.ID, shown).get_attribute('aria-selected') == 'true'
+    assert attribute(page, shown, 'aria-selected') == 'true'
     press_design(page)
     assert value(page, 'Text6') == TOTAL_BY_ROW[row]
 
 
 def test_clicking_the_row_shown_picks_it(page):
-    page.find_element(By.ID, 'List1-row0').click()
+    page.click('#List1-row0')
     press_design(page)
     assert value(page, 'Text6') == '1.12 cm'
 
@@ -257,8 +251,7 @@ def test_clicking_the_row_shown_picks_it(page):
 def test_a_number_is_one_word_to_a_double_click(page):
     pick_row(page, 0)
     press_design(page)
-    box = page.find_element(By.ID, 'Text6')
-    ActionChains(page).move_to_element_with_offset(box, -box.size['width'] // 2 + 14, 0).double_click().perform()
+    page.click('#Text6', x=14, times=2)
     assert selected_text(page) == '1.12'
 
 
@@ -266,22 +259,21 @@ def test_a_result_too_wide_is_whole_in_its_tooltip(page):
     type_into(page, 'Text4', '0.001')  # a deflection of millions of cm
     pick_row(page, 0)
     press_design(page)
-    box = page.find_element(By.ID, 'Text6')
-    assert page.execute_script('return arguments[0].scrollWidth > arguments[0].clientWidth', box)
-    assert box.get_attribute('title') == box.get_property('value')
-    assert box.value_of_css_property('text-overflow') == 'ellipsis'
-    assert page.find_element(By.ID, 'Text7').get_attribute('title') == ''
+    assert page.script("const box = document.getElementById('Text6'); return box.scrollWidth > box.clientWidth")
+    assert attribute(page, 'Text6', 'title') == value(page, 'Text6')
+    assert page.script("return getComputedStyle(document.getElementById('Text6')).textOverflow") == 'ellipsis'
+    assert attribute(page, 'Text7', 'title') == ''
 
 
 def test_a_pasted_megabyte_is_a_type_mismatch(page):
     type_into(page, 'Text2', '')
-    megabyte = ('12.5 kg/m ' * 100_000)
-    page.execute_cdp_cmd('Input.insertText', {'text': megabyte})
+    # As a paste puts it into the box.
+    page.script("document.execCommand('insertText', false, arguments[0])", '12.5 kg/m ' * 100_000)
     assert len(value(page, 'Text2')) == 32767  # as long as the toolkit's boxes hold
     pick_row(page, 0)
     press_design(page)
-    assert 'Type mismatch' in page.find_element(By.ID, 'ErrorReport-heading').text
-    keys(page, Keys.ENTER)
+    assert 'Type mismatch' in texts(page, '#ErrorReport-heading')[0]
+    page.keys(Keys.ENTER)
     assert values(page) == UNTOUCHED
     type_into(page, 'Text2', '200')
     press_design(page)
@@ -290,17 +282,16 @@ def test_a_pasted_megabyte_is_a_type_mismatch(page):
 
 def test_a_thousand_designs_give_the_same_texts(page):
     pick_row(page, 0)
-    texts = page.execute_async_script('''
-        const done = arguments[arguments.length - 1];
+    seen = page.script('''
         const button = document.getElementById('Command1');
         const boxes = ['Text6', 'Text7', 'Text8', 'Text9', 'Text10'].map((id) => document.getElementById(id));
         const seen = new Set();
-        (async () => {
+        return (async () => {
             for (let press = 0; press < 1000; ++press) {
                 button.click();
                 await new Promise((resolve) => setTimeout(resolve, 0));
                 seen.add(boxes.map((box) => box.value).join('|'));
             }
-            done([...seen]);
+            return [...seen];
         })();''')
-    assert texts == ['1.12 cm|2.08 cm|1.39 cm|0.26 cm| 2.5  cm']
+    assert seen == ['1.12 cm|2.08 cm|1.39 cm|0.26 cm| 2.5  cm']
