@@ -21,9 +21,20 @@
   // The calculation loads while the page is read; a press before it is ready waits for it.
   const calculation = createBeamCalc();
 
+  // The browser's first language. A tag that Intl refuses (WebKit under the C locale says "C")
+  // stands for the page's own language, never for an error.
+  function userLanguage() {
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language;
+    try {
+      return Intl.getCanonicalLocales(tag)[0] || document.documentElement.lang;
+    } catch (refused) {
+      return document.documentElement.lang;
+    }
+  }
+
   // The five number symbols of the user's language, as the browser writes numbers in it.
   function localeSymbols() {
-    const language = (navigator.languages && navigator.languages[0]) || navigator.language || 'en-US';
+    const language = userLanguage();
     const format = new Intl.NumberFormat(language, { useGrouping: true });
     const part = (parts, type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
     const negative = format.formatToParts(-12345.5);
@@ -195,7 +206,7 @@
   inputs[0].select();
   // In Persian the report reads right to left and its button is named in Persian, as the
   // toolkit's translation has it on the desktop.
-  if ((navigator.languages && navigator.languages[0] || '').startsWith('fa')) {
+  if (userLanguage().startsWith('fa')) {
     report.dir = 'rtl';
     byId('ErrorReport-ok').textContent = texts.ok;
   }

@@ -126,6 +126,18 @@ def test_locale(browsers, language, typed, expected):
     assert values(page) == expected
 
 
+def test_a_language_intl_refuses_is_the_pages_english(browsers):
+    # WebKit started under LANG=C.UTF-8 says its language is "C"; the others are told so.
+    page = browsers('C').open()
+    assert page.script('return navigator.languages[0]') == 'C'
+    type_into(page, 'Text5', '2.5')
+    pick_row(page, 0)
+    press_design(page)
+    assert not error_shown(page)
+    assert values(page) == outputs('0.07 cm', '1.04 cm', '0.02 cm', '0.69 cm')
+    assert page.console_errors() in ([], None)
+
+
 @pytest.mark.parametrize('language, text', [('de-DE', '2.5'), ('en-US', '2,5')])
 def test_locale_group_separator_is_no_decimal(browsers, language, text):
     page = browsers(language).open()
