@@ -1,7 +1,9 @@
 // A user whose language is Persian: the toolkit's own texts come in Persian, the window keeps
 // its left-to-right design, and the keypad's point is a decimal separator.
+#include "cut_result.h"
 #include "message_catcher.h"
 #include "shown_window.h"
+#include "text_box.h"
 #include "toolkit_translation.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The decimal separator a Persian user's results show: the momayyez of the common locale data
@@ -26,6 +30,24 @@ QString persianDecimalSeparator()
 #else
     return QString::fromUtf8("٫");
 #endif
+}
+
+// A result written in ASCII as the user's results write it: Persian digits, the user's decimal
+// separator and plus sign.
+QString persianResult(const char *ascii)
+{
+    QString text;
+    for (const char *c = ascii; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            text += QChar(0x06F0 + (*c - '0'));
+        else if (*c == '.')
+            text += persianDecimalSeparator();
+        else if (*c == '+')
+            text += QLocale().positiveSign();
+        else
+            text += QLatin1Char(*c);
+    }
+    return text;
 }
 
 } // namespace
@@ -47,6 +69,8 @@ private Q_SLOTS:
     void windowKeepsItsLeftToRightDesign();
     void keypadPointReadsAsDecimal_data();
     void keypadPointReadsAsDecimal();
+    void tooWideResultKeepsItsMagnitude_data();
+    void tooWideResultKeepsItsMagnitude();
 
 private:
     template<typename T = QLineEdit>
@@ -184,6 +208,50 @@ void TestPersianUser::keypadPointReadsAsDecimal()
     const QString separator = persianDecimalSeparator();
     QCOMPARE(control("Text6")->text(), QString::fromUtf8("۰") + separator + QString::fromUtf8("۰۷ cm"));
     QCOMPARE(control("Text7")->text(), QString::fromUtf8("۱") + separator + QString::fromUtf8("۰۴ cm"));
+}
+
+void TestPersianUser::tooWideResultKeepsItsMagnitude_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("kept"); // what is shown: `kept`, as many of `digits` as fit, `tail`
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("tail");
+    // Span 1e9 m, simple: 5 × 8.7 × 1e44 / (384 × 2.1e6 × 3000) = 1.798115079365079...e33 cm.
+    QTest::newRow("span 1e9, Text6") << u"1e9"_s << 0 << u"Text6"_s << persianResult("1.79811507936508e+33 cm")
+                                     << persianResult("1") << persianResult("79811507936508")
+                                     << persianResult("e+33 cm");
+    // Span 500 m, cantilever: 8.7 × 50000⁴ / (8 × 2.1e6 × 3000) = 1078869047.62 cm.
+    QTest::newRow("cantilever 500 m, Text6")
+        << u"500"_s << 2 << u"Text6"_s << persianResult("1078869047.62 cm") << persianResult("1")
+        << persianResult("07886904762") << persianResult("e+09 cm");
+    // 50000 / 240 = 208.33.
+    QTest::newRow("cantilever 500 m, Text7") << u"500"_s << 2 << u"Text7"_s << persianResult("208.33 cm")
+                                             << persianResult("208") << persianResult("33") << persianResult(" cm");
+}
+
+// Persian digits are drawn from another face than the box's: the shortened result still ends
+// inside the box.
+void TestPersianUser::tooWideResultKeepsItsMagnitude()
+{
+    QFETCH(QString, span);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, whole);
+    QFETCH(QString, kept);
+    QFETCH(QString, digits);
+    QFETCH(QString, tail);
+    control("Text5")->setText(span);
+    pickRow(row);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    auto *result = control<TextBox>(qPrintable(name));
+    QCOMPARE(result->text(), whole);
+    QVERIFY2(isCutOf(result->shownText(), kept, persianDecimalSeparator(), digits, tail),
+             qPrintable(result->shownText()));
+    QCOMPARE(result->toolTip(), whole);
+    QVERIFY2(endsInsideItsFrame(*result), qPrintable(result->shownText()));
 }
 
 int main(int argc, char *argv[])

@@ -63,29 +63,34 @@ void TextBox::setCutsTooWideText(bool cuts)
     update();
 }
 
-QString TextBox::fittingText() const
+ResultElision::ShownText TextBox::fittingText() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    return ResultElision::fittingText(*this, panel);
+    return ResultElision::fittingText(*this, panel, localeSymbols());
+}
+
+bool TextBox::showsFittingText() const
+{
+    // While the user edits the box, the caret and a partial selection need the whole line.
+    const bool edited = hasFocus() && selectedText() != text();
+    return m_cutsTooWideText && !edited;
 }
 
 QString TextBox::shownText() const
 {
-    // While the user edits the box, the caret and a partial selection need the whole line.
-    const bool edited = hasFocus() && selectedText() != text();
-    return m_cutsTooWideText && !edited ? fittingText() : text();
+    return showsFittingText() ? fittingText().text : text();
 }
 
 void TextBox::showWholeTextInToolTip()
 {
-    setToolTip(m_cutsTooWideText && fittingText() != text() ? text() : QString());
+    setToolTip(m_cutsTooWideText && fittingText().text != text() ? text() : QString());
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
 {
-    const QString shown = shownText();
-    if (shown == text()) {
+    const ResultElision::ShownText shown = showsFittingText() ? fittingText() : ResultElision::ShownText{text(), font()};
+    if (shown.text == text()) {
         QLineEdit::paintEvent(event);
         return;
     }

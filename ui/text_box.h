@@ -2,10 +2,12 @@
 // baseline, places its caret when it is made, takes a number as one word (NumberWords) for
 // double-click and the word keys, and answers a screen reader through the window's own text
 // interface (AccessibleTextBox, installed for this class by the application's set-up). A box
-// that shows results cuts a text too wide for it at the end, by "…", with the whole text in its
-// tooltip. Its standard shortcuts are found by the key's position under a layout without Latin
-// letters, and its context menu reads in the toolkit's language's direction.
+// that shows results shortens a text too wide for it, by "…" and never in its magnitude, with
+// the whole text in its tooltip. Its standard shortcuts are found by the key's position under a
+// layout without Latin letters, and its context menu reads in the toolkit's language's direction.
 #pragma once
+
+#include "result_elision.h"
 
 #include <QLineEdit>
 
@@ -23,8 +25,8 @@ public:
     // Qt keeps the interface it handed out first for each widget.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
-    // For the boxes that show results: a text too wide for the box is shown cut at its end by
-    // "…" rather than scrolled, while the box is not being edited (it has no focus, or its whole
+    // For the boxes that show results: a text too wide for the box is shown shortened by "…"
+    // (ResultElision) rather than scrolled, while the box is not being edited (it has no focus, or its whole
     // text is selected, as when tabbed into), and its tooltip is then the whole text. Typed
     // boxes scroll, as line edits do.
     void setCutsTooWideText(bool cuts);
@@ -33,7 +35,7 @@ public:
     // Takes the focus, and selects the text once the focus has been told, as Tab does.
     void takeFocusSelected();
 
-    // The text as the box shows it: its text, or the start of it ended by "…".
+    // The text as the box shows it: its text, or its shortened form.
     QString shownText() const;
 
 protected:
@@ -48,7 +50,8 @@ protected:
 
 private:
     void keepTextOnItsBaseline();
-    QString fittingText() const;
+    bool showsFittingText() const;
+    ResultElision::ShownText fittingText() const;
     void showWholeTextInToolTip();
     bool takeWordKey(QKeyEvent *event);
 
