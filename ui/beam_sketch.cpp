@@ -1,8 +1,12 @@
 // The sketch is one table of elements in the design's stacking order, topmost first, drawn
 // from the bottom up so that an earlier element lies over a later one where they cross.
 // Strokes are drawn on the design's pixels: the pixels a stroke covers at one device pixel to
-// the design pixel, each filled whole at any larger scale, so that a slanted stroke keeps its
-// staircase where a scaled pen would leave it straddling pixel edges.
+// the design pixel, each filled whole at any larger scale, where a scaled pen would leave it
+// straddling pixel edges. Straight and 45° strokes keep their shape so, and stay as thick as
+// the strokes they meet. The shallow slanted lines (the deflected shapes) would step by whole
+// design pixels: at a larger scale they are drawn at the device's resolution instead, one
+// device pixel wide between their end points times the scale, so that they step by device
+// pixels as a line drawn for the device itself would.
 #include "beam_sketch.h"
 
 #include "caption_text.h"
@@ -11,11 +15,15 @@
 #include "sketch_design.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QTransform>
+#include <QtMath>
 
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace SketchDesign;
@@ -48,6 +56,51 @@ QPen onePixelPen(DesignColor colour)
     QPen pen(designColor(colour), 1);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
+}
+
+// A line neither straight nor at 45°.
+bool isShallowSlant(const SketchElement &element)
+{
+    const int across = qAbs(element.c - element.a);
+    const int down = qAbs(element.d - element.b);
+    return element.kind == SketchElementKind::Line && across != 0 && down != 0 && across != down;
+}
+
+// The device pixels of a line one device pixel wide between the device pixels `from` and `to`:
+// along its longer side, in each column (or row) the pixel nearest to the line through the two
+// pixels' centres.
+QList<QRect> thinLinePixels(QPoint from, QPoint to)
+{
+    const bool steep = qAbs(to.y() - from.y()) > qAbs(to.x() - from.x());
+    // Worked along x, with x and y swapped for a steep line.
+    QPoint start = steep ? from.transposed() : from;
+    QPoint end = steep ? to.transposed() : to;
+    if (start.x() > end.x())
+        std::swap(start, end);
+    const qreal slope = start.x() == end.x() ? 0 : qreal(end.y() - start.y()) / (end.x() - start.x());
+    QList<QRect> pixels;
+    for (int x = start.x(); x <= end.x(); ++x) {
+        const int y = qFloor(start.y() + 0.5 + (x - start.x()) * slope);
+        pixels.append(QRect(steep ? QPoint(y, x) : QPoint(x, y), QSize(1, 1)));
+    }
+    return pixels;
+}
+
+// A shallow slant at the device's resolution: its end points times the scale name the device
+// pixels it runs between.
+void drawThin(QPainter &painter, const SketchElement &element)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const auto devicePixel = [&toDevice](int xTwips, int yTwips) {
+        // A point names the design pixel right of and below it: the device pixel where that
+        // one begins, rounded as the runs of design pixels are filled.
+        return toDevice.map(QPointF(pixelPoint(xTwips, yTwips))).toPoint();
+    };
+    const QList<QRect> pixels = thinLinePixels(devicePixel(element.a, element.b), devicePixel(element.c, element.d));
+    const QTransform fromDevice = toDevice.inverted();
+    const QColor colour = designColor(element.colour);
+    for (const QRect &pixel : pixels)
+        painter.fillRect(fromDevice.mapRect(QRectF(pixel)), colour);
 }
 
 // Device pixels to the design pixel.
@@ -165,10 +218,12 @@ void BeamSketch::paintEvent(QPaintEvent *)
     painter.scale(m_zoom.factor(), m_zoom.factor());
     // Zoomed below one device pixel to the design pixel, a stroke cannot keep whole pixels,
     // and the pen draws it one device pixel wide.
-    const bool wholePixels = pixelRatio(painter) >= 1;
+    const qreal ratio = pixelRatio(painter);
     for (std::size_t i = std::size(kElements); i-- > 0;) {
         const SketchElement &element = kElements[i];
-        if (wholePixels && isStroke(element)) {
+        if (ratio > 1 && isShallowSlant(element)) {
+            drawThin(painter, element);
+        } else if (ratio >= 1 && isStroke(element)) {
             const QColor colour = designColor(element.colour);
             for (const QRect &run : strokePixels(i))
                 painter.fillRect(run, colour);
