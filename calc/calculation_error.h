@@ -17,12 +17,15 @@ inline constexpr int kErrorKindCount = 4;
 static_assert(int(ErrorKind::InvalidOperation) + 1 == kErrorKindCount);
 
 enum class ErrorReason {
-    NotANumber,    // the box's text is not a number
-    TooLarge,      // the box's number is beyond single precision
-    MustNotBeZero, // the arithmetic divided by the box's value, which is 0
-    CannotCompute, // the arithmetic failed with no one box to blame
+    NotANumber,       // the box's text is not a number
+    Empty,            // the box holds nothing, or only blanks
+    OtherDecimalMark, // the box's text is a number with a decimal mark of other settings than the user's
+    TooLarge,         // the box's number is beyond single precision
+    MustNotBeZero,    // the arithmetic divided by the box's value, which is 0
+    TooSmall,         // the same, but the box's number is not 0: too small for single precision, it reads as 0
+    CannotCompute,    // the arithmetic failed with no one box to blame
 };
-inline constexpr int kErrorReasonCount = 4;
+inline constexpr int kErrorReasonCount = 7;
 static_assert(int(ErrorReason::CannotCompute) + 1 == kErrorReasonCount);
 
 // The design values by the box they are typed in, in the order they are read.

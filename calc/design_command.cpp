@@ -5,7 +5,10 @@
 #include "numbers.h"
 #include "support_conditions.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -42,9 +45,11 @@ std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleS
     DesignInput input;
     float *const fields[] = {&input.deadLoad, &input.liveLoad, &input.beamWeight, &input.inertia, &input.span};
     static_assert(std::size(fields) == kInputFieldCount);
+    std::array<std::u16string, kInputFieldCount> texts;
     for (int box = 0; box < kInputFieldCount; ++box) {
         const InputField field = InputField(int(InputField::Text1) + box);
-        const Checked<float> value = readDesignValue(form.inputText(field), symbols);
+        texts[std::size_t(box)] = form.inputText(field);
+        const Checked<float> value = readDesignValue(texts[std::size_t(box)], symbols);
         if (!value) {
             CalculationError error = value.error();
             error.field = field;
@@ -56,8 +61,14 @@ std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleS
     const SupportCondition support = supportFromListIndex(form.listIndex());
     if (support != SupportCondition::None) {
         const Checked<DeflectionResult> result = computeDeflection(input, support);
-        if (!result)
-            return result.error();
+        if (!result) {
+            CalculationError error = result.error();
+            // The user typed no 0: the number read as one.
+            if (error.reason == ErrorReason::MustNotBeZero
+                && isNonZeroNumber(texts[std::size_t(int(*error.field) - int(InputField::Text1))], symbols))
+                error.reason = ErrorReason::TooSmall;
+            return error;
+        }
         const double total = roundToHundredths(result->totalDeflection);
         const double live = roundToHundredths(result->liveDeflection);
         const float permittedTotal = roundToHundredths(result->permittedTotal);

@@ -153,6 +153,31 @@ private:
     int m_fractionDigits = 0;
 };
 
+// The decimal marks that users' settings give, here or elsewhere: "٫" and "/" are Persian
+// users', "." and "," nearly everyone else's.
+constexpr std::u16string_view kDecimalMarks[] = {u".", u",", u"\u066B", u"/"};
+
+// Whether a text that is not a number with the user's symbols is one with another decimal mark,
+// typed for other settings: with that mark as its decimal separator, and the user's own
+// decimal separator as the digits' grouping where the user's grouping is that mark ("1.234,5"
+// where the user writes 1,234.5).
+bool readsWithOtherDecimalMark(std::u16string_view text, const ReadingSymbols &symbols)
+{
+    for (std::u16string_view mark : kDecimalMarks) {
+        const auto &others = symbols.otherDecimals;
+        if (mark == symbols.decimal || std::find(others.begin(), others.end(), mark) != others.end())
+            continue;
+        ReadingSymbols otherSettings = symbols;
+        otherSettings.decimal = mark;
+        otherSettings.otherDecimals = {};
+        if (otherSettings.group == mark)
+            otherSettings.group = symbols.decimal;
+        if (NumberScanner(text, otherSettings).scan())
+            return true;
+    }
+    return false;
+}
+
 void appendCodePoint(std::u16string &text, char32_t c)
 {
     if (c < 0x10000) {
@@ -196,14 +221,31 @@ std::u16string formatResult(double value, int significantDigits, const LocaleSym
 
 Checked<float> readDesignValue(std::u16string_view text, const LocaleSymbols &symbols)
 {
+    const std::u16string_view number = trimmed(text);
+    if (number.empty())
+        return CalculationError{ErrorKind::TypeMismatch, ErrorReason::Empty, std::nullopt};
     const ReadingSymbols reading(symbols);
-    NumberScanner scanner(trimmed(text), reading);
-    if (!scanner.scan())
-        return CalculationError{ErrorKind::TypeMismatch, ErrorReason::NotANumber, std::nullopt};
+    NumberScanner scanner(number, reading);
+    if (!scanner.scan()) {
+        const ErrorReason reason =
+            readsWithOtherDecimalMark(number, reading) ? ErrorReason::OtherDecimalMark : ErrorReason::NotANumber;
+        return CalculationError{ErrorKind::TypeMismatch, reason, std::nullopt};
+    }
     const std::optional<float> magnitude = decimal::nearestSingle(scanner.ascii());
     if (!magnitude)
         return CalculationError{ErrorKind::Overflow, ErrorReason::TooLarge, std::nullopt};
     return scanner.negative() ? -*magnitude : *magnitude;
+}
+
+bool isNonZeroNumber(std::u16string_view text, const LocaleSymbols &symbols)
+{
+    const ReadingSymbols reading(symbols);
+    NumberScanner scanner(trimmed(text), reading);
+    if (!scanner.scan())
+        return false;
+    const std::string &ascii = scanner.ascii();
+    const std::string_view digits = std::string_view(ascii).substr(0, ascii.find('e'));
+    return digits.find_first_of("123456789") != std::string_view::npos;
 }
 
 double power(double base, double exponent)

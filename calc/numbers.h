@@ -10,9 +10,15 @@
 #include <string_view>
 
 // Reads a whole text as a decimal number with the locale's symbols and narrows it to the
-// nearest single-precision value. Fails with TypeMismatch (NotANumber) or Overflow (TooLarge),
-// with no field: the caller knows which box the text came from.
+// nearest single-precision value. Fails with TypeMismatch (NotANumber; Empty for a text of
+// blanks alone; OtherDecimalMark for a number whose decimal mark is another than the locale
+// accepts, such as "6,5" where the locale writes 6.5) or Overflow (TooLarge), with no field:
+// the caller knows which box the text came from.
 Checked<float> readDesignValue(std::u16string_view text, const LocaleSymbols &symbols);
+
+// Whether the text is a number other than 0 as it is typed: a number too small for single
+// precision, such as 1e-46, is one, though readDesignValue reads it as 0.
+bool isNonZeroNumber(std::u16string_view text, const LocaleSymbols &symbols);
 
 double power(double base, double exponent);
 

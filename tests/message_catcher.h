@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <functional>
+
 class MessageCatcher : public QObject
 {
 public:
@@ -28,6 +30,8 @@ public:
     QList<Line> lines;
     qreal textWidth = 0;
     bool seen = false;
+    // Done with the box once it has been seen, before it is answered.
+    std::function<void(QMessageBox &)> whenShown;
 
 private:
     void answer()
@@ -53,6 +57,8 @@ private:
                 }
             }
         }
+        if (whenShown)
+            whenShown(*box);
         box->accept();
     }
 };

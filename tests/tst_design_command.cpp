@@ -164,8 +164,10 @@ void TestDesignCommand::failuresChangeNoBox_data()
 
     using F = InputField;
     using R = ErrorReason;
-    QTest::newRow("empty dead load") << BoxTexts{{F::Text1, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
-                                     << R::NotANumber << F::Text1;
+    QTest::newRow("empty dead load") << BoxTexts{{F::Text1, u""_s}} << qint16(0) << ErrorKind::TypeMismatch << R::Empty
+                                     << F::Text1;
+    QTest::newRow("span with a comma for a point")
+        << BoxTexts{{F::Text5, u"5,5"_s}} << qint16(0) << ErrorKind::TypeMismatch << R::OtherDecimalMark << F::Text5;
     QTest::newRow("abc live load before empty inertia")
         << BoxTexts{{F::Text2, u"abc"_s}, {F::Text4, u""_s}} << qint16(0) << ErrorKind::TypeMismatch
         << R::NotANumber << F::Text2;
@@ -182,6 +184,15 @@ void TestDesignCommand::failuresChangeNoBox_data()
                                                << ErrorKind::DivisionByZero << R::MustNotBeZero << F::Text4;
     QTest::newRow("inertia 0 and span 0") << BoxTexts{{F::Text4, u"0"_s}, {F::Text5, u"0"_s}} << qint16(0)
                                           << ErrorKind::InvalidOperation << R::MustNotBeZero << F::Text4;
+    // Typed as a number other than 0, too small for single precision: it reads as 0.
+    QTest::newRow("inertia too small") << BoxTexts{{F::Text4, u"1e-46"_s}} << qint16(0) << ErrorKind::DivisionByZero
+                                       << R::TooSmall << F::Text4;
+    QTest::newRow("inertia too small and negative")
+        << BoxTexts{{F::Text4, u"-1e-46"_s}} << qint16(1) << ErrorKind::DivisionByZero << R::TooSmall << F::Text4;
+    QTest::newRow("inertia too small and span 0") << BoxTexts{{F::Text4, u"1e-46"_s}, {F::Text5, u"0"_s}} << qint16(2)
+                                                  << ErrorKind::InvalidOperation << R::TooSmall << F::Text4;
+    QTest::newRow("inertia of zeros") << BoxTexts{{F::Text4, u"0.00e-3"_s}} << qint16(0) << ErrorKind::DivisionByZero
+                                      << R::MustNotBeZero << F::Text4;
 }
 
 void TestDesignCommand::failuresChangeNoBox()

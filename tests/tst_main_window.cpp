@@ -10,10 +10,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -93,6 +96,9 @@ private Q_SLOTS:
     void errorsAreReportedAndChangeNoBox();
     void failedDesignTellsTheFailingBox_data() { errorsAreReportedAndChangeNoBox_data(); }
     void failedDesignTellsTheFailingBox();
+    void ctrlCCopiesTheWholeReport_data();
+    void ctrlCCopiesTheWholeReport();
+    void ctrlCCopiesTheTextSelected();
     void reportNamesTheBoxAsItsCaptionShowsIt_data();
     void reportNamesTheBoxAsItsCaptionShowsIt();
     void tabOntoAnEmptyBoxTellsTheFocusFirst_data();
@@ -419,7 +425,11 @@ void TestMainWindow::errorsAreReportedAndChangeNoBox_data()
     QTest::newRow("empty dead load") << QStringList{u"Text1="_s} << "Type mismatch" << "dead load" << deadLoad << "Text1";
     QTest::newRow("letters in live load") << QStringList{u"Text2=abc"_s, u"Text4="_s} << "Type mismatch" << "live load"
                                           << liveLoad << "Text2";
+    QTest::newRow("span with a comma for a point") << QStringList{u"Text5=5,5"_s} << "Type mismatch"
+                                                   << "span" << span << "Text5";
     QTest::newRow("span too large") << QStringList{u"Text5=1e39"_s} << "Overflow" << "span" << span << "Text5";
+    QTest::newRow("inertia too small") << QStringList{u"Text4=1e-46"_s} << "Division by zero"
+                                       << "moment of inertia" << inertia << "Text4";
     QTest::newRow("inertia 0") << QStringList{u"Text4=0"_s} << "Division by zero" << "moment of inertia" << inertia
                                << "Text4";
     QTest::newRow("inertia 0, loads adding to 0") << QStringList{u"Text4=0"_s, u"Text3=-850"_s} << "Invalid operation"
@@ -485,6 +495,87 @@ void TestMainWindow::failedDesignTellsTheFailingBox()
     QCOMPARE(focus->object, failing);
     QCOMPARE(focus->name, caption);
     QCOMPARE(focus->text, failing->text());
+}
+
+void TestMainWindow::ctrlCCopiesTheWholeReport_data()
+{
+    QTest::addColumn<QStringList>("changes"); // box=text
+    QTest::addColumn<QString>("copied");
+
+    const QString title = u"---------------------------\n محاسبه خيز تير\n---------------------------\n"_s;
+    const QString button = u"\n---------------------------\nOK\n---------------------------\n"_s;
+    QTest::newRow("empty box") << QStringList{u"Text1=  "_s}
+                               << title
+                                      + u"عدم تطابق نوع  —  Type mismatch\n\n"
+                                        u"کادر «بارمرده وارده بر تير» خالی است.\n"
+                                        u"The box for the dead load DL (kg/m) is empty."_s
+                                      + button;
+    QTest::newRow("another decimal mark")
+        << QStringList{u"Text2=6,5"_s}
+        << title
+               + u"عدم تطابق نوع  —  Type mismatch\n\n"
+                 u"مقدار «بارزنده وارده بر تير» عدد نیست: ممیز اعشار در تنظیمات شما «.» است.\n"
+                 u"The live load LL (kg/m) is not a number: the decimal mark of your settings is \".\"."_s
+               + button;
+    QTest::newRow("too small, reads as 0")
+        << QStringList{u"Text4=1e-46"_s}
+        << title
+               + u"تقسیم بر صفر  —  Division by zero\n\n"
+                 u"خیز را نمی‌توان محاسبه کرد: مقدار «ممان اينرسي مقطع تير» بیش از حد کوچک است و صفر خوانده "
+                 u"می‌شود.\n"
+                 u"The deflection cannot be computed: the moment of inertia I (cm⁴) is too small a number and reads as 0."_s
+               + button;
+}
+
+// As a Windows message box copies itself: the title, the text and the button, each between
+// rules; Ctrl+C needs no click in the text first.
+void TestMainWindow::ctrlCCopiesTheWholeReport()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, copied);
+    typeInto(changes);
+    pickRow(0);
+    QGuiApplication::clipboard()->clear();
+
+    MessageCatcher catcher;
+    catcher.whenShown = [](QMessageBox &report) {
+        QTRY_COMPARE(QApplication::focusWidget(), report.button(QMessageBox::Ok));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    };
+    clickDesign();
+    QTRY_VERIFY(catcher.seen);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+// Text selected with the mouse is what Ctrl+C copies, and the keys stay the report's.
+void TestMainWindow::ctrlCCopiesTheTextSelected()
+{
+    control("Text1")->clear();
+    pickRow(0);
+    QGuiApplication::clipboard()->clear();
+
+    QString selected;
+    MessageCatcher catcher;
+    catcher.whenShown = [&selected](QMessageBox &report) {
+        QTRY_COMPARE(QApplication::focusWidget(), report.button(QMessageBox::Ok));
+        auto *label = report.findChild<QLabel *>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        // Dragged across the English sentence, the last line, from its start to well past its end.
+        const int line = label->fontMetrics().height();
+        const QRect text = label->contentsRect();
+        const QPoint start(text.left() + 1, text.bottom() - line / 2);
+        const QPoint end(label->width() + line, start.y());
+        QTest::mousePress(label, Qt::LeftButton, {}, start);
+        QTest::mouseMove(label, end);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+        selected = label->selectedText();
+        QCOMPARE(QApplication::focusWidget(), report.button(QMessageBox::Ok));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    };
+    clickDesign();
+    QTRY_VERIFY(catcher.seen);
+    QCOMPARE(selected, u"The box for the dead load DL (kg/m) is empty."_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
 }
 
 void TestMainWindow::reportNamesTheBoxAsItsCaptionShowsIt_data()

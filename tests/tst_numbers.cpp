@@ -13,6 +13,7 @@
 #include <version>
 
 Q_DECLARE_METATYPE(ErrorKind)
+Q_DECLARE_METATYPE(ErrorReason)
 
 namespace {
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void readsNumbers();
     void rejectsText_data();
     void rejectsText();
+    void tellsNumbersOtherThanZero_data();
+    void tellsNumbersOtherThanZero();
     void roundsToHundredths_data();
     void roundsToHundredths();
     void roundsSingleInSingle();
@@ -129,57 +132,129 @@ void TestNumbers::rejectsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<ErrorReason>("reason");
 
-    const auto mismatch = ErrorKind::TypeMismatch;
-    QTest::newRow("empty") << "" << "en_US" << mismatch;
-    QTest::newRow("blanks only") << "   " << "en_US" << mismatch;
-    QTest::newRow("letters") << "abc" << "en_US" << mismatch;
-    QTest::newRow("unit after number") << "5m" << "en_US" << mismatch;
-    QTest::newRow("infinity") << "inf" << "en_US" << mismatch;
-    QTest::newRow("not a number") << "nan" << "en_US" << mismatch;
-    QTest::newRow("sign only") << "-" << "en_US" << mismatch;
-    QTest::newRow("separator only") << "." << "en_US" << mismatch;
-    QTest::newRow("exponent without digits") << "1e" << "en_US" << mismatch;
-    QTest::newRow("two signs") << "+-1" << "en_US" << mismatch;
-    QTest::newRow("two separators") << "1.2.3" << "en_US" << mismatch;
-    QTest::newRow("blank inside") << "1 000" << "en_US" << mismatch;
-    QTest::newRow("short group") << "1,00" << "en_US" << mismatch;
-    QTest::newRow("long first group") << "1234,567" << "en_US" << mismatch;
-    QTest::newRow("group after separator") << "1.000,5" << "en_US" << mismatch;
-    QTest::newRow("hexadecimal") << "0x10" << "en_US" << mismatch;
-    QTest::newRow("point in a comma locale") << "2.5" << "de_DE" << mismatch;
-    QTest::newRow("fa point then momayyez") << QString::fromUtf8("1.2٫3") << "fa_IR" << mismatch;
-    QTest::newRow("fa points as groups") << "1.000.000" << "fa_IR" << mismatch;
-    QTest::newRow("momayyez twice") << QString::fromUtf8("1٫2٫3") << "en_US" << mismatch;
-    QTest::newRow("momayyez then point") << QString::fromUtf8("1٫2.3") << "en_US" << mismatch;
-    QTest::newRow("momayyez then comma") << QString::fromUtf8("1٫2,5") << "de_DE" << mismatch;
-    QTest::newRow("comma then momayyez") << QString::fromUtf8("2,5٫1") << "de_DE" << mismatch;
-    QTest::newRow("slash in a point locale") << "2/5" << "en_US" << mismatch;
-    QTest::newRow("slash in a comma locale") << "2/5" << "de_DE" << mismatch;
-    QTest::newRow("slash in a momayyez locale") << "2/5" << "fa_IR" << mismatch;
-    QTest::newRow("slash locale, slash then point") << "1/2.3" << "slash" << mismatch;
-    QTest::newRow("slash locale, point then slash") << "1.2/3" << "slash" << mismatch;
-    QTest::newRow("slash locale, comma is no decimal") << "2,5" << "slash" << mismatch;
-    QTest::newRow("slash and point groups, point is no decimal") << "2.5" << "slash, point groups" << mismatch;
-    QTest::newRow("overflow") << "1e39" << "en_US" << ErrorKind::Overflow;
-    QTest::newRow("negative overflow") << "-1e39" << "en_US" << ErrorKind::Overflow;
-    QTest::newRow("just past the largest single") << "3.5e38" << "en_US" << ErrorKind::Overflow;
-    QTest::newRow("huge exponent") << "1e99999999999999999999" << "en_US" << ErrorKind::Overflow;
-    QTest::newRow("many digits") << QString(60, QLatin1Char('9')) << "en_US" << ErrorKind::Overflow;
+    const auto notANumber = ErrorReason::NotANumber;
+    const auto otherMark = ErrorReason::OtherDecimalMark;
+    QTest::newRow("empty") << ""
+                           << "en_US" << ErrorReason::Empty;
+    QTest::newRow("blanks only") << " \t\u00A0 "
+                                 << "en_US" << ErrorReason::Empty;
+    QTest::newRow("letters") << "abc"
+                             << "en_US" << notANumber;
+    QTest::newRow("unit after number") << "5m"
+                                       << "en_US" << notANumber;
+    QTest::newRow("infinity") << "inf"
+                              << "en_US" << notANumber;
+    QTest::newRow("not a number") << "nan"
+                                  << "en_US" << notANumber;
+    QTest::newRow("sign only") << "-"
+                               << "en_US" << notANumber;
+    QTest::newRow("separator only") << "."
+                                    << "en_US" << notANumber;
+    QTest::newRow("other separator only") << ","
+                                          << "en_US" << notANumber;
+    QTest::newRow("exponent without digits") << "1e"
+                                             << "en_US" << notANumber;
+    QTest::newRow("two signs") << "+-1"
+                               << "en_US" << notANumber;
+    QTest::newRow("two separators") << "1.2.3"
+                                    << "en_US" << notANumber;
+    QTest::newRow("blank inside") << "1 000"
+                                  << "en_US" << notANumber;
+    QTest::newRow("groups of two") << "12,34,567"
+                                   << "en_US" << notANumber;
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "en_US" << notANumber;
+    QTest::newRow("unit after another mark") << "6,5m"
+                                             << "en_US" << notANumber;
+    QTest::newRow("two other marks") << "6,5,5"
+                                     << "en_US" << notANumber;
+    QTest::newRow("fa point then momayyez") << QString::fromUtf8("1.2٫3") << "fa_IR" << notANumber;
+    QTest::newRow("fa points as groups") << "1.000.000"
+                                         << "fa_IR" << notANumber;
+    QTest::newRow("momayyez twice") << QString::fromUtf8("1٫2٫3") << "en_US" << notANumber;
+    QTest::newRow("momayyez then point") << QString::fromUtf8("1٫2.3") << "en_US" << notANumber;
+    QTest::newRow("momayyez then comma") << QString::fromUtf8("1٫2,5") << "de_DE" << notANumber;
+    QTest::newRow("comma then momayyez") << QString::fromUtf8("2,5٫1") << "de_DE" << notANumber;
+    QTest::newRow("slash locale, slash then point") << "1/2.3"
+                                                    << "slash" << notANumber;
+    QTest::newRow("slash locale, point then slash") << "1.2/3"
+                                                    << "slash" << notANumber;
+    // A number typed for settings with another decimal mark than the user's.
+    QTest::newRow("comma in a point locale") << "6,5"
+                                             << "en_US" << otherMark;
+    QTest::newRow("comma and two digits in a point locale") << "1,00"
+                                                            << "en_US" << otherMark;
+    QTest::newRow("comma after four digits in a point locale") << "1234,567"
+                                                               << "en_US" << otherMark;
+    QTest::newRow("point groups and comma in a point locale") << "1.000,5"
+                                                              << "en_US" << otherMark;
+    QTest::newRow("signed, with exponent, in a point locale") << "-6,5e3"
+                                                              << "en_US" << otherMark;
+    QTest::newRow("point in a comma locale") << "2.5"
+                                             << "de_DE" << otherMark;
+    QTest::newRow("comma groups and point in a comma locale") << "1,234.5"
+                                                              << "de_DE" << otherMark;
+    QTest::newRow("comma in a momayyez locale") << "6,5"
+                                                << "fa_IR" << otherMark;
+    QTest::newRow("fa digits and comma in a momayyez locale") << QString::fromUtf8("۶,۵") << "fa_IR" << otherMark;
+    QTest::newRow("slash in a point locale") << "2/5"
+                                             << "en_US" << otherMark;
+    QTest::newRow("slash in a comma locale") << "2/5"
+                                             << "de_DE" << otherMark;
+    QTest::newRow("slash in a momayyez locale") << "2/5"
+                                                << "fa_IR" << otherMark;
+    QTest::newRow("slash locale, comma") << "2,5"
+                                         << "slash" << otherMark;
+    QTest::newRow("slash and point groups, point") << "2.5"
+                                                   << "slash, point groups" << otherMark;
+    QTest::newRow("overflow") << "1e39"
+                              << "en_US" << ErrorReason::TooLarge;
+    QTest::newRow("negative overflow") << "-1e39"
+                                       << "en_US" << ErrorReason::TooLarge;
+    QTest::newRow("just past the largest single") << "3.5e38"
+                                                  << "en_US" << ErrorReason::TooLarge;
+    QTest::newRow("huge exponent") << "1e99999999999999999999"
+                                   << "en_US" << ErrorReason::TooLarge;
+    QTest::newRow("many digits") << QString(60, QLatin1Char('9')) << "en_US" << ErrorReason::TooLarge;
 }
 
 void TestNumbers::rejectsText()
 {
     QFETCH(QString, text);
     QFETCH(QString, locale);
-    QFETCH(ErrorKind, kind);
+    QFETCH(ErrorReason, reason);
     const Checked<float> value = read(text, locale);
     QVERIFY(!value.ok());
-    QCOMPARE(value.error().kind, kind);
+    QCOMPARE(value.error().reason, reason);
+    QCOMPARE(value.error().kind, reason == ErrorReason::TooLarge ? ErrorKind::Overflow : ErrorKind::TypeMismatch);
     // The reading knows the text, not the box it came from.
-    QCOMPARE(value.error().reason, kind == ErrorKind::Overflow ? ErrorReason::TooLarge : ErrorReason::NotANumber);
     QVERIFY(!value.error().field);
+}
+
+void TestNumbers::tellsNumbersOtherThanZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("nonZero");
+
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("zeros with a fraction and an exponent") << "-00.000e-99" << false;
+    QTest::newRow("Persian zero") << QString::fromUtf8("۰٫۰") << false;
+    QTest::newRow("not a number") << "abc" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("too small for single precision") << "1e-46" << true;
+    QTest::newRow("negative and too small") << " -0.0001e-42 " << true;
+    QTest::newRow("Persian digits, too small") << QString::fromUtf8("۳e-۵۰") << true;
+    QTest::newRow("plain") << "3000" << true;
+}
+
+// Told apart by what is typed, not by what single precision makes of it.
+void TestNumbers::tellsNumbersOtherThanZero()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, nonZero);
+    QCOMPARE(isNonZeroNumber(text.toStdU16String(), symbolsOf(QStringLiteral("en_US"))), nonZero);
 }
 
 void TestNumbers::roundsToHundredths_data()

@@ -2,15 +2,19 @@
 // its left-to-right design, and the keypad's point is a decimal separator.
 #include "cut_result.h"
 #include "message_catcher.h"
+#include "platform_window.h"
 #include "shown_window.h"
 #include "text_box.h"
 #include "toolkit_translation.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +68,8 @@ private Q_SLOTS:
     void englishUsersKeepTheToolkitsEnglish();
     void errorReportIsPersian();
     void errorReportReadsRightToLeft();
+    void ctrlCCopiesTheReportInPersian_data();
+    void ctrlCCopiesTheReportInPersian();
     void contextMenuIsPersian();
     void contextMenuReadsRightToLeft();
     void windowKeepsItsLeftToRightDesign();
@@ -147,6 +153,48 @@ void TestPersianUser::errorReportReadsRightToLeft()
         else
             QVERIFY2(line.left < 1, qPrintable(line.text));
     }
+}
+
+void TestPersianUser::ctrlCCopiesTheReportInPersian_data()
+{
+    QTest::addColumn<bool>("persianKeys"); // a layout without Latin letters, where the key marked C gives "ز"
+    QTest::newRow("Ctrl+C") << false;
+    QTest::newRow("Ctrl and the key marked C, of a Persian layout") << true;
+}
+
+// The whole report as a Windows message box copies itself, its button in Persian, the decimal
+// mark the user's own.
+void TestPersianUser::ctrlCCopiesTheReportInPersian()
+{
+    QFETCH(bool, persianKeys);
+    control("Text2")->setText(QStringLiteral("6,5"));
+    pickRow(0);
+    QGuiApplication::clipboard()->clear();
+    MessageCatcher catcher;
+    catcher.whenShown = [persianKeys](QMessageBox &report) {
+        QTRY_COMPARE(QApplication::focusWidget(), report.button(QMessageBox::Ok));
+        if (!persianKeys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            return;
+        }
+        const quint32 keyC = PlatformWindow::letterRows()[2].firstScanCode + 2; // Z X C
+        QKeyEvent press(QEvent::KeyPress, 0x0632, Qt::ControlModifier, keyC, 0, 0, QString::fromUtf8("ز"));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(catcher.seen);
+
+    const QString mark = persianDecimalSeparator();
+    const QString rule = QStringLiteral("---------------------------\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             rule + QString::fromUtf8(" محاسبه خيز تير\n") + rule
+                 + QString::fromUtf8("عدم تطابق نوع  —  Type mismatch\n\n"
+                                     "مقدار «بارزنده وارده بر تير» عدد نیست: ممیز اعشار در تنظیمات شما «")
+                 + mark
+                 + QString::fromUtf8(
+                     "» است.\nThe live load LL (kg/m) is not a number: the decimal mark of your settings is \"")
+                 + mark + QStringLiteral("\".\n") + rule + QCoreApplication::translate("QPlatformTheme", "OK")
+                 + QStringLiteral("\n") + rule);
 }
 
 void TestPersianUser::contextMenuIsPersian()

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,13 +27,20 @@ constexpr Bilingual kKinds[] = {
 };
 static_assert(std::size(kKinds) == kErrorKindCount);
 
-// By ErrorReason; %1 is the box's name.
+// By ErrorReason; %1 is the box's name, %2 the decimal mark of the user's settings.
+// clang-format off
 constexpr Bilingual kSentences[] = {
     {"مقدار «%1» عدد نیست.", "The %1 is not a number."},
+    {"کادر «%1» خالی است.", "The box for the %1 is empty."},
+    {"مقدار «%1» عدد نیست: ممیز اعشار در تنظیمات شما «%2» است.",
+     "The %1 is not a number: the decimal mark of your settings is \"%2\"."},
     {"مقدار «%1» بیش از حد بزرگ است.", "The %1 is too large a number."},
     {"خیز را نمی‌توان محاسبه کرد: «%1» نباید صفر باشد.", "The deflection cannot be computed: the %1 must not be 0."},
+    {"خیز را نمی‌توان محاسبه کرد: مقدار «%1» بیش از حد کوچک است و صفر خوانده می‌شود.",
+     "The deflection cannot be computed: the %1 is too small a number and reads as 0."},
     {"خیز را نمی‌توان محاسبه کرد.", "The deflection cannot be computed."},
 };
+// clang-format on
 static_assert(std::size(kSentences) == kErrorReasonCount);
 
 const FormDesign::ControlSpec *findControl(std::string_view name)
@@ -74,12 +82,15 @@ std::string_view captionPersianWords(InputField box)
     return caption && caption->caption ? persianWords(caption->caption) : std::string_view();
 }
 
-std::string withName(std::string_view sentence, std::string_view name)
+// The sentence with its slots filled: %1 by the box's name, %2 by the decimal mark.
+std::string filled(std::string_view sentence, std::string_view name, std::string_view decimalMark)
 {
     std::string text(sentence);
-    const std::size_t slot = text.find("%1");
-    if (slot != std::string::npos)
-        text.replace(slot, 2, name);
+    for (const auto &[slot, value] : {std::pair("%1", name), std::pair("%2", decimalMark)}) {
+        const std::size_t at = text.find(slot);
+        if (at != std::string::npos)
+            text.replace(at, 2, value);
+    }
     return text;
 }
 
@@ -91,15 +102,15 @@ std::string errorHeading(ErrorKind kind)
     return std::string(names.persian) + "  —  " + names.english;
 }
 
-std::string errorSentence(const CalculationError &error)
+std::string errorSentence(const CalculationError &error, std::string_view decimalMark)
 {
     // A reason that names a box, with no box to name, is said without one.
     const ErrorReason reason = error.field ? error.reason : ErrorReason::CannotCompute;
     const Bilingual &words = kSentences[std::size_t(reason)];
     if (!error.field)
         return std::string(words.persian) + '\n' + words.english;
-    return withName(words.persian, persianBoxName(*error.field)) + '\n'
-           + withName(words.english, englishBoxName(*error.field));
+    return filled(words.persian, persianBoxName(*error.field), decimalMark) + '\n'
+           + filled(words.english, englishBoxName(*error.field), decimalMark);
 }
 
 std::string_view persianBoxName(InputField box)

@@ -4,10 +4,11 @@
 
 #include "beam_sketch.h"
 #include "caption_label.h"
-#include "design_button.h"
 #include "classic_palette.h"
+#include "design_button.h"
 #include "design_fonts.h"
 #include "design_zoom.h"
+#include "error_report.h"
 #include "error_texts.h"
 #include "form_design.h"
 #include "platform_window.h"
@@ -17,10 +18,7 @@
 #include "user_locale.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -272,19 +270,11 @@ void Form_def::reportError(const CalculationError &error)
 {
     // One text rather than text and informative text: the box then takes the width of its
     // longest line instead of wrapping the sentences to the width of the heading.
+    const QString decimalMark = QString::fromStdU16String(localeSymbols().decimal);
     const QString text = QString::fromStdString(errorHeading(error.kind)) + QStringLiteral("\n\n")
-                         + QString::fromStdString(errorSentence(error));
-    QMessageBox message(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    // The report reads in the direction of the toolkit's language (right to left in Persian),
-    // not in the window's fixed design. Its text goes through a text document, whose lines each
-    // take the direction of their own script, so Persian lines start at the right, English ones
-    // at the left; the user can also select and copy them.
-    message.setLayoutDirection(QGuiApplication::layoutDirection());
-    message.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The classic report's button carries no icon; in a right-to-left report Fusion would also
-    // set the caption against the button's edge beside it.
-    message.button(QMessageBox::Ok)->setIcon(QIcon());
-    message.exec();
+                         + QString::fromStdString(errorSentence(error, decimalMark.toStdString()));
+    ErrorReport report(windowTitle(), text, this);
+    report.exec();
     if (!error.field)
         return;
 

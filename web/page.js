@@ -107,7 +107,8 @@
   let failing = null;
 
   function showError(error) {
-    const [persian, english] = texts.sentences[error.reason][error.field || 0];
+    const [persian, english] = texts.sentences[error.reason][error.field || 0]
+      .map((sentence) => sentence.replace('{decimal}', localeSymbols().decimal));
     byId('ErrorReport-heading').textContent = texts.headings[error.kind];
     const [persianLine, englishLine] = byId('ErrorReport-sentence').querySelectorAll('span');
     persianLine.textContent = persian;

@@ -616,6 +616,10 @@ std::string PageWriter::css()
     return style.str();
 }
 
+// Where a sentence of the error report names the decimal mark of the user's settings, which
+// the page's script fills in from the browser's language.
+constexpr char kDecimalMarkSlot[] = "{decimal}";
+
 // The texts the page's script shows or tells, as the window has them: the error report's, by
 // the kind of error and by the reason and box the calculation gives (0: no box), and the words
 // of the results' announcement, with each box's name where its text goes.
@@ -634,7 +638,8 @@ std::string scriptTexts(PageWriter &page)
         json << (reason ? ",[" : "[");
         for (int box = 0; box <= kInputFieldCount; ++box) {
             const std::optional<InputField> field = box ? std::optional(InputField(box)) : std::nullopt;
-            const std::string sentence = errorSentence({ErrorKind::TypeMismatch, ErrorReason(reason), field});
+            const std::string sentence =
+                errorSentence({ErrorKind::TypeMismatch, ErrorReason(reason), field}, kDecimalMarkSlot);
             const std::size_t lineBreak = sentence.find('\n');
             json << (box ? ",[" : "[") << texts(sentence.substr(0, lineBreak)) << ","
                  << texts(lineBreak == std::string::npos ? std::string() : sentence.substr(lineBreak + 1)) << "]";

@@ -138,14 +138,40 @@ def test_a_language_intl_refuses_is_the_pages_english(browsers):
     assert page.console_errors() in ([], None)
 
 
-@pytest.mark.parametrize('language, text', [('de-DE', '2.5'), ('en-US', '2,5')])
-def test_locale_group_separator_is_no_decimal(browsers, language, text):
+# The report says why, as the window's does: a number typed with another decimal mark than the
+# browser's language writes is told that language's mark.
+REASONS = [
+    pytest.param('en-US', {'Text1': ' '}, 'Type mismatch', 'کادر «بارمرده وارده بر تير» خالی است.',
+                 'The box for the dead load DL (kg/m) is empty.', id='an empty box'),
+    pytest.param('en-US', {'Text5': '2,5'}, 'Type mismatch',
+                 'مقدار «طول دهانه تير» عدد نیست: ممیز اعشار در تنظیمات شما «.» است.',
+                 'The span L (m) is not a number: the decimal mark of your settings is ".".',
+                 id='en-US, a comma'),
+    pytest.param('de-DE', {'Text5': '2.5'}, 'Type mismatch',
+                 'مقدار «طول دهانه تير» عدد نیست: ممیز اعشار در تنظیمات شما «,» است.',
+                 'The span L (m) is not a number: the decimal mark of your settings is ",".',
+                 id='de-DE, a point'),
+    pytest.param('fa-IR', {'Text2': '6/5'}, 'Type mismatch',
+                 'مقدار «بارزنده وارده بر تير» عدد نیست: ممیز اعشار در تنظیمات شما «٫» است.',
+                 'The live load LL (kg/m) is not a number: the decimal mark of your settings is "٫".',
+                 id='fa-IR, a slash'),
+    pytest.param('en-US', {'Text4': '1e-46'}, 'Division by zero',
+                 'خیز را نمی‌توان محاسبه کرد: مقدار «ممان اينرسي مقطع تير» بیش از حد کوچک است و صفر خوانده می‌شود.',
+                 'The deflection cannot be computed: the moment of inertia I (cm⁴) is too small a number and reads as 0.',
+                 id='inertia too small, read as 0'),
+]
+
+
+@pytest.mark.parametrize('language, typed, kind, persian, english', REASONS)
+def test_report_says_why(browsers, language, typed, kind, persian, english):
     page = browsers(language).open()
-    type_into(page, 'Text5', text)
+    for box, text in typed.items():
+        type_into(page, box, text)
     pick_row(page, 0)
     press_design(page)
     assert error_shown(page)
-    assert 'Type mismatch' in texts(page, '#ErrorReport-heading')[0]
+    assert kind in texts(page, '#ErrorReport-heading')[0]
+    assert texts(page, '#ErrorReport-sentence span') == [persian, english]
 
 
 def test_persian_report_button(browsers):
