@@ -123,9 +123,13 @@ int main(int argc, char *argv[])
                                  {directory + "probe_bare", "bare QWidget window", {}, {}},
                                  {directory + "probe_text", "QWidget with one line of text", {}, {}},
                                  {directory + "probe_construction", "Form_def's constructor alone", {}, {}}};
+    // A build from before the constructor's probe has none.
+    const bool againstConstruction =
+        against && access((std::string(against) + "/probe_construction").c_str(), X_OK) == 0;
     if (against) {
         probes.push_back({std::string(against) + "/probe_form", "Form_def of the other build", {}, {}});
-        probes.push_back({std::string(against) + "/probe_construction", "its constructor alone", {}, {}});
+        if (againstConstruction)
+            probes.push_back({std::string(against) + "/probe_construction", "its constructor alone", {}, {}});
     }
     const int count = int(probes.size());
     auto shortName = [](const Probe &probe) { return probe.name.substr(probe.name.find_last_of('/') + 1); };
@@ -171,7 +175,8 @@ int main(int argc, char *argv[])
     ratio(probes[3], probes[2]);
     if (against) {
         ratio(probes[0], probes[5], "probe_form / the other build's");
-        ratio(probes[4], probes[6], "probe_construction / the other build's");
+        if (againstConstruction)
+            ratio(probes[4], probes[6], "probe_construction / the other build's");
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "platform_window.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +78,18 @@ private Q_SLOTS:
                      (std::vector<uint32_t>{uint32_t(told.left()), uint32_t(told.right()), uint32_t(told.top()),
                                             uint32_t(told.bottom())}));
         QTRY_COMPARE(window.frameGeometry(), window.geometry().marginsAdded(told));
+    }
+
+    // The display the test runs on answers, whether X11's platform is named or Qt picks it.
+    void aDisplayThatAnswersIsNotMissing()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        for (const char *named : {"", "xcb"}) {
+            qputenv("QT_QPA_PLATFORM", named);
+            QCOMPARE(PlatformWindow::missingDisplay(), std::string());
+        }
+        qputenv("QT_QPA_PLATFORM", platform);
     }
 
     // The window manager reads the state only when it maps the window, so it shows that the

@@ -7,10 +7,17 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace PlatformWindow {
+
+// Why the window cannot be shown, where that is known before the application is made: the
+// toolkit ends the process with an abort when it finds no display to open. A sentence for the
+// terminal that says what is missing and how to run the program; empty where nothing is missing
+// or the platform cannot tell beforehand.
+std::string missingDisplay();
 
 // Gives the top-level window no task-bar button. Called once, before the window is first mapped.
 void keepOffTaskBar(QWidget *window);

@@ -9,6 +9,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <string>
+
+// Which display Qt opens is Qt's alone to know here.
+std::string PlatformWindow::missingDisplay()
+{
+    return {};
+}
+
 void PlatformWindow::keepOffTaskBar(QWidget *)
 {
 }

@@ -14,7 +14,15 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <string>
+
 #include <windows.h>
+
+// Windows always has its desktop to show the window on.
+std::string PlatformWindow::missingDisplay()
+{
+    return {};
+}
 
 void PlatformWindow::keepOffTaskBar(QWidget *window)
 {

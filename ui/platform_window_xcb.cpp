@@ -4,6 +4,7 @@
 // platforms (offscreen, Wayland) are left to what Qt knows of them.
 #include "platform_window.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -66,6 +68,28 @@ PropertyReply propertyReply(xcb_connection_t *connection, xcb_get_property_cooki
 }
 
 } // namespace
+
+// Where Qt is to pick the platform, or is told X11's, the X server that DISPLAY names must
+// answer: a connection is opened and closed again before Qt opens its own. A Wayland session,
+// or another platform named, is Qt's to open.
+std::string PlatformWindow::missingDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() ? qEnvironmentVariableIsSet("WAYLAND_DISPLAY") : !platform.startsWith("xcb"))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return "beam-deflection: there is no display to show its window on, as neither DISPLAY nor WAYLAND_DISPLAY is "
+               "set; run it in a graphical desktop session.";
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool opened = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (opened)
+        return {};
+    return "beam-deflection: the display \"" + display.toStdString()
+           + "\" that DISPLAY names cannot be opened; run it in a graphical desktop session, or set DISPLAY to "
+             "a running X server's display.";
+}
 
 // The window manager's list of what it supports, asked together with the frame, tells whether
 // an answer will come at all.
