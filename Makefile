@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 
 # To build and run the program.
 RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev \
-                fonts-noto-core fonts-dejavu-core qt6-translations-l10n libqt6svg6
+                fonts-noto-core fonts-dejavu-core qt6-translations-l10n
 # To build the tests (the screen-reader checks and the start-up font check use Qt's private
 # headers), run the X11 ones on a screen of their own with a window manager, check the desktop
 # integration and make the Debian package.

@@ -14,6 +14,14 @@ set(expected
     usr/bin/beam-deflection
     usr/share/applications/${APP_ID}.desktop
     usr/share/doc/beam-deflection/copyright
+    usr/share/icons/hicolor/128x128/apps/${APP_ID}.png
+    usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
+    usr/share/icons/hicolor/22x22/apps/${APP_ID}.png
+    usr/share/icons/hicolor/24x24/apps/${APP_ID}.png
+    usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+    usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
+    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
+    usr/share/icons/hicolor/64x64/apps/${APP_ID}.png
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/metainfo/${APP_ID}.metainfo.xml)
 if(NOT installed STREQUAL expected)

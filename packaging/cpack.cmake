@@ -1,7 +1,6 @@
 # A Debian package of the installed tree. Its Depends come from dpkg-shlibdeps on the binary,
 # plus the font packages that carry the glyphs of the window's Persian text and Qt's own
-# translations, which give the error report's buttons and the context menus in Persian, and
-# Qt's SVG image plugin, which reads the window's icon.
+# translations, which give the error report's buttons and the context menus in Persian.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME beam-deflection)
 set(CPACK_PACKAGE_VENDOR "The Beam Deflection developers")
@@ -17,7 +16,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY beam-deflection)
 include(CPack)

@@ -202,6 +202,8 @@ void TestMainWindow::carriesTheProgramsIcon()
 #endif
     const QIcon icon = m_window->windowIcon();
     QVERIFY(!icon.isNull());
+    // Drawn for the sizes a window manager shows, as the desktop entry's small sizes are.
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     // The icon's navy face, as the desktop entry's icon has it.
     const QImage image = icon.pixmap(QSize(64, 64), 1.0).toImage();
     QCOMPARE(image.size(), QSize(64, 64));

@@ -4,8 +4,8 @@
 #include "platform_window.h"
 
 #include "frame_at_once.h"
+#include "program_icon.h"
 
-#include <QIcon>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,7 +29,7 @@ QMargins PlatformWindow::systemFrameMargins(QWidget *window)
 
 void PlatformWindow::showProgramIcon(QWidget *window)
 {
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/" BEAM_DEFLECTION_APP_ID ".svg")));
+    window->setWindowIcon(programIcon());
 }
 
 // Wayland's key codes are X11's, the kernel's (evdev) codes plus 8. Elsewhere (macOS) the

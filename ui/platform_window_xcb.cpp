@@ -4,10 +4,11 @@
 // platforms (offscreen, Wayland) are left to what Qt knows of them.
 #include "platform_window.h"
 
+#include "program_icon.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -196,11 +197,11 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     xcb_flush(connection);
 }
 
-// The same picture as the desktop entry's icon; Qt hands every window manager it in the sizes it
-// asks for, from the scalable original.
+// The same picture as the desktop entry's icon; Qt sets every size of it in _NET_WM_ICON, from
+// which the window manager takes the one it shows.
 void PlatformWindow::showProgramIcon(QWidget *window)
 {
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/" BEAM_DEFLECTION_APP_ID ".svg")));
+    window->setWindowIcon(programIcon());
 }
 
 // The key codes of X11 and Wayland are the kernel's (evdev) codes plus 8.
