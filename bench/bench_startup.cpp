@@ -1,7 +1,7 @@
 // Start-up benchmark: runs the probe of the program, the same after an empty line laid out in
 // the desktop's font (what building the text boxes in that font cost), the probe of a bare
-// QWidget window (the toolkit's floor) and the probe of a window with one line of text (the
-// floor of any window that shows text) in alternating order, so that drift on a shared machine
+// QWidget window (the toolkit's floor) and the probes of a window with one line of text (the
+// floor of any window that shows text) and with one Persian line in alternating order, so that drift on a shared machine
 // falls on all, and reports the median time from process start to the first painted frame and
 // the median peak resident memory of each, with their ratios. With --instructions it instead
 // counts each probe's instructions to the first frame once under callgrind, which repeats
@@ -122,7 +122,8 @@ int main(int argc, char *argv[])
                                  {directory + "probe_form_desktop_font", "Form_def after the desktop font", {}, {}},
                                  {directory + "probe_bare", "bare QWidget window", {}, {}},
                                  {directory + "probe_text", "QWidget with one line of text", {}, {}},
-                                 {directory + "probe_construction", "Form_def's constructor alone", {}, {}}};
+                                 {directory + "probe_construction", "Form_def's constructor alone", {}, {}},
+                                 {directory + "probe_persian_text", "QWidget with one Persian line", {}, {}}};
     // A build from before the constructor's probe has none.
     const bool againstConstruction =
         against && access((std::string(against) + "/probe_construction").c_str(), X_OK) == 0;
@@ -141,7 +142,7 @@ int main(int argc, char *argv[])
             counted[probe] = countInstructions(probes[probe].name);
             std::printf("%-32s %8.1f million\n", probes[probe].what, counted[probe] / 1e6);
         }
-        for (const auto &[a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(0, 3), std::pair(3, 2)})
+        for (const auto &[a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(0, 3), std::pair(3, 2), std::pair(0, 5)})
             std::printf("ratio %-40s %8.3f\n", (shortName(probes[a]) + " / " + shortName(probes[b])).c_str(),
                         counted[a] / counted[b]);
         return 0;
@@ -173,10 +174,11 @@ int main(int argc, char *argv[])
     ratio(probes[0], probes[2]);
     ratio(probes[0], probes[3]);
     ratio(probes[3], probes[2]);
+    ratio(probes[0], probes[5]);
     if (against) {
-        ratio(probes[0], probes[5], "probe_form / the other build's");
+        ratio(probes[0], probes[6], "probe_form / the other build's");
         if (againstConstruction)
-            ratio(probes[4], probes[6], "probe_construction / the other build's");
+            ratio(probes[4], probes[7], "probe_construction / the other build's");
     }
     return 0;
 }
