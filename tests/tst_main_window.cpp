@@ -87,6 +87,7 @@ private Q_SLOTS:
     void enterOnTheFocusedButtonRunsTheDesign();
     void focusByTabSelectsNoRow();
     void listShowsOneWholeRowAtATime();
+    void keyboardPicksRowsAndNeverClearsThem_data();
     void keyboardPicksRowsAndNeverClearsThem();
     void theRowShownIsTheRowUsed_data();
     void theRowShownIsTheRowUsed();
@@ -267,12 +268,14 @@ void TestMainWindow::enterOnTheFocusedButtonRunsTheDesign()
     QCOMPARE(control("Text10")->text(), QStringLiteral(" 2.5  cm"));
 }
 
+// Nor does it make a row current, from which the first key would step.
 void TestMainWindow::focusByTabSelectsNoRow()
 {
     control("Text5")->setFocus();
     QTest::keyClick(control("Text5"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QListWidget>("List1"));
     QCOMPARE(m_window->listIndex(), qint16(-1));
+    QCOMPARE(control<QListWidget>("List1")->currentRow(), -1);
 }
 
 void TestMainWindow::listShowsOneWholeRowAtATime()
@@ -286,13 +289,25 @@ void TestMainWindow::listShowsOneWholeRowAtATime()
     }
 }
 
+void TestMainWindow::keyboardPicksRowsAndNeverClearsThem_data()
+{
+    QTest::addColumn<int>("firstKey");
+
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+}
+
+// The first key picks the row shown, simple supports, and only the next Down the fixed ends.
 void TestMainWindow::keyboardPicksRowsAndNeverClearsThem()
 {
+    QFETCH(int, firstKey);
     auto *list = control<QListWidget>("List1");
     control("Text5")->setFocus();
     QTest::keyClick(control("Text5"), Qt::Key_Tab);
-    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key(firstKey));
     QCOMPARE(m_window->listIndex(), qint16(0));
+    QCOMPARE(list->currentRow(), 0);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(m_window->listIndex(), qint16(1));
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
@@ -324,11 +339,14 @@ void TestMainWindow::theRowShownIsTheRowUsed_data()
     QTest::newRow("End from simple") << 0 << Move::Key << int(Qt::Key_End) << 2;
     QTest::newRow("PageDown from simple") << 0 << Move::Key << int(Qt::Key_PageDown) << 1;
     QTest::newRow("PageUp from cantilever") << 2 << Move::Key << int(Qt::Key_PageUp) << 1;
-    // Untouched, the list shows row 0, and keys that move nowhere pick the row shown.
+    // Untouched, the list shows row 0 and no row is current: the first key picks the row shown,
+    // End the last row.
     QTest::newRow("Home, untouched") << -1 << Move::Key << int(Qt::Key_Home) << 0;
     QTest::newRow("Up, untouched") << -1 << Move::Key << int(Qt::Key_Up) << 0;
     QTest::newRow("PageUp, untouched") << -1 << Move::Key << int(Qt::Key_PageUp) << 0;
-    QTest::newRow("Down, untouched") << -1 << Move::Key << int(Qt::Key_Down) << 1;
+    QTest::newRow("Down, untouched") << -1 << Move::Key << int(Qt::Key_Down) << 0;
+    QTest::newRow("PageDown, untouched") << -1 << Move::Key << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("Space, untouched") << -1 << Move::Key << int(Qt::Key_Space) << 0;
     QTest::newRow("End, untouched") << -1 << Move::Key << int(Qt::Key_End) << 2;
 }
 

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void listTellsItsSelectedRowOnFocus();
     void listWithNoRowSaysNoneIsSelected();
     void listTellsEachRowItMovesTo();
+    void firstKeyTellsTheRowShown_data();
+    void firstKeyTellsTheRowShown();
     void rowIsNotFocusedOnceTheListLosesTheFocus();
 
     void keyClaimedByTheReaderDoesNotDesign();
@@ -194,6 +196,38 @@ void TestScreenReader::listTellsEachRowItMovesTo()
         QVERIFY(told);
         QCOMPARE(told->child, row);
         QCOMPARE(told->name, listAccessible()->child(row)->text(QAccessible::Name));
+        QCOMPARE(listAccessible()->focusChild(), listAccessible()->child(row));
+    }
+}
+
+void TestScreenReader::firstKeyTellsTheRowShown_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+}
+
+// The untouched list shows simple supports: the first key picks that row and says it, the next
+// Down says the fixed ends.
+void TestScreenReader::firstKeyTellsTheRowShown()
+{
+    QFETCH(int, key);
+    control("Text5")->setFocus();
+    QTest::keyClick(control("Text5"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list());
+    QTest::qWait(0);
+
+    const char *const heard[] = {"تکيه گاه ساده", "تکيه گاه گيردار"};
+    for (const int row : {0, 1}) {
+        AccessibleEventSpy spy;
+        QTest::keyClick(list(), row == 0 ? Qt::Key(key) : Qt::Key_Down);
+        QCOMPARE(m_window->listIndex(), qint16(row));
+        const auto focus = toldOf(spy, QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.first().child, row);
+        QCOMPARE(focus.first().name, QString::fromUtf8(heard[row]));
         QCOMPARE(listAccessible()->focusChild(), listAccessible()->child(row));
     }
 }

@@ -7,23 +7,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
-namespace {
-
-// The keys that move the list from row to row.
-constexpr Qt::Key kMovementKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
-                                     Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-
-bool isMovementKey(int key)
-{
-    return std::find(std::begin(kMovementKeys), std::end(kMovementKeys), key) != std::end(kMovementKeys);
-}
-
-} // namespace
-
 QAccessibleInterface *SupportList::accessibleInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SupportList"))
@@ -58,14 +41,32 @@ void SupportList::currentChanged(const QModelIndex &current, const QModelIndex &
     AccessibleSupportList::tellFocusedRow(this);
 }
 
-// At the first row Up, Home and PageUp move nowhere, and the view then leaves the
-// selection alone; with no row selected yet they pick the row shown all the same.
+// Space selects the current row, of which there is none before the first pick: it picks the row
+// shown then.
 void SupportList::keyPressEvent(QKeyEvent *event)
 {
     QListWidget::keyPressEvent(event);
-    if (isMovementKey(event->key()) && selectedIndexes().isEmpty()) {
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && !currentIndex().isValid()) {
         selectRowShown();
         event->accept();
+    }
+}
+
+// Before the first pick the view would step from row 0, which it takes as current on taking the
+// focus (it asks for the next row then). Instead the focus makes no row current, and the first
+// movement key picks the row shown, as a press on it would; End picks the last row.
+QModelIndex SupportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (currentIndex().isValid())
+        return QListWidget::moveCursor(action, modifiers);
+    switch (action) {
+    case MoveNext:
+    case MovePrevious:
+        return {};
+    case MoveEnd:
+        return model()->index(count() - 1, 0);
+    default:
+        return rowShown();
     }
 }
 
@@ -86,9 +87,14 @@ QItemSelectionModel::SelectionFlags SupportList::selectionCommand(const QModelIn
     return QItemSelectionModel::ClearAndSelect;
 }
 
+QModelIndex SupportList::rowShown() const
+{
+    return indexAt(viewport()->rect().center());
+}
+
 void SupportList::selectRowShown()
 {
-    const QModelIndex shown = indexAt(viewport()->rect().center());
+    const QModelIndex shown = rowShown();
     if (shown.isValid() && !selectionModel()->isSelected(shown))
         selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect);
 }
