@@ -3,6 +3,8 @@
 #include "accessible_event_spy.h"
 #include "accessible_text_box.h"
 #include "caption_label.h"
+#include "control_note.h"
+#include "form_design.h"
 #include "fixed_style.h"
 #include "message_catcher.h"
 #include "scroll_bar_part.h"
@@ -93,6 +95,11 @@ private Q_SLOTS:
     void theRowShownIsTheRowUsed();
     void designWithNoRowWritesOnlyTheLimit();
     void designWithARowWritesTheResults();
+    void designWithNoRowSaysWhyAtTheList_data();
+    void designWithNoRowSaysWhyAtTheList();
+    void noteAtTheListGoesByItself();
+    void designWithARowShowsNoNote();
+    void pickingARowTakesTheNoteAway();
     void errorsAreReportedAndChangeNoBox_data();
     void errorsAreReportedAndChangeNoBox();
     void failedDesignTellsTheFailingBox_data() { errorsAreReportedAndChangeNoBox_data(); }
@@ -428,6 +435,85 @@ void TestMainWindow::designWithARowWritesTheResults()
     QCOMPARE(control("Text9")->text(), QStringLiteral("1.02 cm"));
     QCOMPARE(control("Text7")->text(), QStringLiteral("1.67 cm"));
     QCOMPARE(control("Text8")->text(), QStringLiteral("1.11 cm"));
+}
+
+void TestMainWindow::designWithNoRowSaysWhyAtTheList_data()
+{
+    QTest::addColumn<int>("key"); // on the focused button; 0 for a click
+
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("click") << 0;
+}
+
+// A note right of the list, in both languages, that leaves the focus and the window's
+// activation alone and asks for nothing; the key's release does not take it away.
+void TestMainWindow::designWithNoRowSaysWhyAtTheList()
+{
+    QFETCH(int, key);
+    auto *button = control<QPushButton>("Command1");
+    button->setFocus();
+    if (key)
+        QTest::keyClick(button, Qt::Key(key));
+    else
+        clickDesign();
+    QCOMPARE(control("Text10")->text(), QStringLiteral(" 2.5  cm"));
+
+    auto *note = m_window->findChild<ControlNote *>();
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QString::fromUtf8(FormDesign::kChooseSupportPersian) + QLatin1Char('\n')
+                               + QString::fromUtf8(FormDesign::kChooseSupportEnglish));
+    auto *list = control<QListWidget>("List1");
+    const QRect listShown(list->mapToGlobal(QPoint()), list->size());
+    const QRect noteShown = note->frameGeometry();
+    QVERIFY2(noteShown.left() > listShown.right() && noteShown.left() - listShown.right() < 20,
+             "just right of the list");
+    QVERIFY2(noteShown.top() <= listShown.center().y() && noteShown.bottom() >= listShown.center().y(),
+             "level with the list");
+
+    // To a screen reader, which hears the same words in the Design's announcement, a tooltip.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(note);
+    QCOMPARE(accessible->role(), QAccessible::ToolTip);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(FormDesign::kChooseSupportPersian));
+    QCOMPARE(accessible->text(QAccessible::Description), QString::fromUtf8(FormDesign::kChooseSupportEnglish));
+
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(QApplication::activeWindow(), m_window.get());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(1000);
+    QVERIFY(note->isVisible());
+}
+
+void TestMainWindow::noteAtTheListGoesByItself()
+{
+    auto *button = control<QPushButton>("Command1");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    auto *note = m_window->findChild<ControlNote *>();
+    QVERIFY(note && note->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), int((ControlNote::kShownFor + std::chrono::seconds(2)).count()));
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(QApplication::activeWindow(), m_window.get());
+}
+
+void TestMainWindow::designWithARowShowsNoNote()
+{
+    pickRow(0);
+    clickDesign();
+    QCOMPARE(control("Text6")->text(), QStringLiteral("1.12 cm"));
+    QTest::qWait(0);
+    auto *note = m_window->findChild<ControlNote *>();
+    QVERIFY(!note || !note->isVisible());
+}
+
+void TestMainWindow::pickingARowTakesTheNoteAway()
+{
+    clickDesign();
+    auto *note = m_window->findChild<ControlNote *>();
+    QVERIFY(note && note->isVisible());
+    pickRow(1);
+    QVERIFY(!note->isVisible());
 }
 
 void TestMainWindow::errorsAreReportedAndChangeNoBox_data()

@@ -2,6 +2,7 @@
 // selected row as its focused child, keys that the reader claims kept from the window, the
 // results of a Design announced once, and a box heard once as Tab moves into it.
 #include "accessible_event_spy.h"
+#include "form_design.h"
 #include "message_catcher.h"
 #include "result_announcement.h"
 #include "shown_window.h"
@@ -307,8 +308,12 @@ void TestScreenReader::designAnnouncesTheResultsOnce_data()
         << 1 << int(Qt::Key_Return)
         << QString::fromUtf8("خيز 0.22 cm، بار زنده 0.05 cm؛ مجاز 2.08 cm و 1.39 cm؛ اجرايي 2.5 cm")
         << u"Deflection 0.22 cm, live load 0.05 cm; permitted 2.08 cm and 1.39 cm; practical 2.5 cm"_s;
-    QTest::newRow("no row, Space") << -1 << int(Qt::Key_Space) << QString::fromUtf8("خيز مجاز اجرايي 2.5 cm")
-                                   << u"Practical limit 2.5 cm"_s;
+    // With no row, why the limit comes alone: the note's words, as the list shows them.
+    QTest::newRow("no row, Space") << -1 << int(Qt::Key_Space)
+                                   << QString::fromUtf8(FormDesign::kChooseSupportPersian)
+                                          + QString::fromUtf8("؛ خيز مجاز اجرايي 2.5 cm")
+                                   << QString::fromUtf8(FormDesign::kChooseSupportEnglish)
+                                          + u"; practical limit 2.5 cm"_s;
 }
 
 // Told by a notification that becomes showing, while the focus stays on the button.

@@ -4,6 +4,7 @@
 
 #include "accessible_window.h"
 #include "caption_label.h"
+#include "control_note.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
 #include "result_announcement.h"
@@ -28,4 +29,5 @@ void setUpApplication()
     QAccessible::installFactory(accessibleWindow);
     QAccessible::installFactory(SupportList::accessibleInterface);
     QAccessible::installFactory(ResultAnnouncer::accessibleInterface);
+    QAccessible::installFactory(ControlNote::accessibleInterface);
 }

@@ -5,6 +5,7 @@
 #include "beam_sketch.h"
 #include "caption_label.h"
 #include "classic_palette.h"
+#include "control_note.h"
 #include "design_button.h"
 #include "design_fonts.h"
 #include "design_zoom.h"
@@ -186,6 +187,9 @@ void Form_def::createControls()
     }
 
     m_announcer = new ResultAnnouncer(this);
+    m_listNote = new ControlNote(this, designFont(Face::ArialUnicode, 8.25 * m_zoom.factor()));
+    // Once a row is picked, the note asking for one has said its piece.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, m_listNote, &QWidget::hide);
 
     std::stable_sort(stacking.begin(), stacking.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -260,10 +264,16 @@ std::int16_t Form_def::listIndex() const
 void Form_def::Command1_Click()
 {
     m_written = {};
-    if (const std::optional<CalculationError> error = runDesignCommand(*this, localeSymbols()))
+    if (const std::optional<CalculationError> error = runDesignCommand(*this, localeSymbols())) {
         reportError(*error);
-    else
-        m_announcer->announce(resultAnnouncement(m_written));
+        return;
+    }
+    // Only the practical limit was written: the note says why, at the list, and so does the
+    // announcement.
+    if (listIndex() < 0)
+        m_listNote->showBeside(m_list, QString::fromUtf8(kChooseSupportPersian),
+                               QString::fromUtf8(kChooseSupportEnglish));
+    m_announcer->announce(resultAnnouncement(m_written));
 }
 
 void Form_def::reportError(const CalculationError &error)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+class ControlNote;
 class TextBox;
 class QListWidget;
 class QPushButton;
@@ -44,6 +45,7 @@ private:
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
     ResultAnnouncer *m_announcer = nullptr;
+    ControlNote *m_listNote = nullptr;
     DesignResults m_written; // by the Design running
     bool m_shownBefore = false;
     DesignZoom m_zoom;

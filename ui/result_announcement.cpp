@@ -2,6 +2,8 @@
 // Design, only to be heard, and hidden again before the next one.
 #include "result_announcement.h"
 
+#include "form_design.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -9,8 +11,9 @@ namespace {
 // Words from the captions beside the results (deflection, live load, permitted, practical).
 const char kPersianResults[] = "خيز %1، بار زنده %2؛ مجاز %3 و %4؛ اجرايي %5";
 const char kEnglishResults[] = "Deflection %1, live load %2; permitted %3 and %4; practical %5";
-const char kPersianPractical[] = "خيز مجاز اجرايي %1";
-const char kEnglishPractical[] = "Practical limit %1";
+// With no support condition picked: why the limit came alone, then the limit.
+const char kPersianPractical[] = "%1؛ خيز مجاز اجرايي %2";
+const char kEnglishPractical[] = "%1; practical limit %2";
 
 class AccessibleAnnouncer : public QAccessibleWidget
 {
@@ -50,8 +53,9 @@ Announcement resultAnnouncement(const DesignResults &results)
     // " 2.5  cm" is written with its spaces; heard, it is one number and its unit.
     const QString practical = results.practical.simplified();
     if (results.total.isEmpty())
-        return {QString::fromUtf8(kPersianPractical).arg(practical),
-                QString::fromUtf8(kEnglishPractical).arg(practical)};
+        return {
+            QString::fromUtf8(kPersianPractical).arg(QString::fromUtf8(FormDesign::kChooseSupportPersian), practical),
+            QString::fromUtf8(kEnglishPractical).arg(QString::fromUtf8(FormDesign::kChooseSupportEnglish), practical)};
     const QString persian =
         QString::fromUtf8(kPersianResults)
             .arg(results.total, results.live, results.permittedTotal, results.permittedLive, practical);

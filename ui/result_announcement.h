@@ -26,8 +26,9 @@ struct Announcement
     QString english; // told as the description
 };
 
-// The words of the announcement: all results, or the practical limit alone where the Design
-// wrote nothing else (no row selected). The English words have the numbers in ASCII digits.
+// The words of the announcement: all results, or where the Design wrote nothing else (no row
+// selected), the request for a support condition and the practical limit. The English words have
+// the numbers in ASCII digits.
 Announcement resultAnnouncement(const DesignResults &results);
 
 class ResultAnnouncer : public QWidget

@@ -122,7 +122,7 @@ def test_results_told_once_through_a_polite_live_region(page):
 
 def test_no_row_tells_the_practical_limit_alone(page):
     press_design(page)
-    assert texts(page, '#Announcement span')[1] == 'Practical limit 2.5 cm'
+    assert texts(page, '#Announcement span')[1] == 'Choose a support condition; practical limit 2.5 cm'
 
 
 @chromium_tree
