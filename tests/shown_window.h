@@ -36,6 +36,12 @@ T *formControl(const Form_def &window, const char *name)
     return widget;
 }
 
+// Where a control lies in its window, in the window's pixels, whichever frame holds it.
+inline QRect placeInWindow(const QWidget *control)
+{
+    return QRect(control->mapTo(control->window(), QPoint()), control->size());
+}
+
 // Scrolls List1 to the row and clicks it.
 inline void pickSupportRow(Form_def &window, int row)
 {

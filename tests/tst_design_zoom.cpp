@@ -222,7 +222,7 @@ void TestDesignZoom::controlsKeepTheirPlaces()
     QFETCH(QRect, designed);
     const auto window = shownWindow();
     const double zoom = window->height() / 648.0;
-    const QRect placed = window->findChild<QWidget *>(name)->geometry();
+    const QRect placed = placeInWindow(window->findChild<QWidget *>(name));
 
     // Each edge where the design's edge lies, zoomed, to the nearest pixel.
     auto closeTo = [zoom](int pixels, int twips) { return qAbs(pixels - twips / 15.0 * zoom) <= 1; };

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void screenReaderReadsEveryCaption_data();
     void screenReaderReadsEveryCaption();
     void creditLineIsReadAsShown();
+    void framesAreGroupingsOfTheirControls_data();
+    void framesAreGroupingsOfTheirControls();
     void listRowsAreDescribedInEnglish();
     void drawsTheDesignColours_data();
     void drawsTheDesignColours();
@@ -836,7 +838,7 @@ void TestMainWindow::screenReaderReadsEveryCaption_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");      // the shown text, runs of spaces collapsed
     QTest::addColumn<QString>("description"); // its meaning in English
-    QTest::addColumn<QString>("box");         // the box it labels, if any
+    QTest::addColumn<QString>("box");         // the box or frame it labels, if any
 
     const auto row = [](const char *name, const char *spoken, const char *description, const char *box) {
         QTest::newRow(name) << name << QString::fromUtf8(spoken) << description << box;
@@ -850,11 +852,12 @@ void TestMainWindow::screenReaderReadsEveryCaption_data()
     row("Label3(2)", "طول دهانه تير L (m ) =", "Span length of the beam, L (m)", "Text5");
     row("Label17(0)", "Compute beam Deflection محاسبه خيز تير", "Compute beam deflection", "");
     row("Label7", "انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions", "List1");
-    row("Label10(0)", "خيز ايجاد شده در تير در اثر بارهاي وارده", "Deflection produced in the beam by the applied loads",
-        "");
+    // The results' headings label their frames.
+    row("Label10(0)", "خيز ايجاد شده در تير در اثر بارهاي وارده",
+        "Deflection produced in the beam by the applied loads", "Image4");
     row("Label6(1)", "بار مرده و زنده", "Dead and live load", "Text6");
     row("Label6(2)", "بار زنده", "Live load", "Text9");
-    row("Label10(1)", "خيز مجاز طبق آيين نامه", "Permitted deflection according to the building code", "");
+    row("Label10(1)", "خيز مجاز طبق آيين نامه", "Permitted deflection according to the building code", "Image5");
     row("Label6(0)", "بار مرده و زنده", "Dead and live load", "Text7");
     row("Label6(3)", "بار زنده", "Live load", "Text8");
     row("Label6(4)", "خيز مجاز باتوجه به مسايل اجرايي", "Permitted deflection in view of practical construction matters",
@@ -881,6 +884,64 @@ void TestMainWindow::screenReaderReadsEveryCaption()
         QCOMPARE(labelled.size(), 1);
         QCOMPARE(labelled.first().first, QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(box))));
     }
+}
+
+void TestMainWindow::framesAreGroupingsOfTheirControls_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("name");      // its heading's shown text; none where it has no heading
+    QTest::addColumn<QStringList>("holds"); // its controls
+
+    const auto row = [](const char *tag, const char *frame, const char *name,
+                        std::initializer_list<const char *> holds) {
+        QStringList controls;
+        for (const char *control : holds)
+            controls << QLatin1String(control);
+        QTest::newRow(tag) << QString::fromLatin1(frame) << QString::fromUtf8(name) << controls;
+    };
+    row("Image2, the inputs", "Image2", "",
+        {"Label1(1)", "Label1(0)", "Text1", "Label2", "Text2", "Label3(0)", "Text3", "Label3(1)", "Text4", "Label3(2)",
+         "Text5"});
+    row("Image1, the title", "Image1", "", {"Label17(0)", "Label18(1)"});
+    row("Image3, the support list", "Image3", "", {"Label7", "List1", "Command1"});
+    row("Image4, the deflections", "Image4", "خيز ايجاد شده در تير در اثر بارهاي وارده",
+        {"Label10(0)", "Label6(1)", "Text6", "Label6(2)", "Text9"});
+    row("Image5, the permitted deflections", "Image5", "خيز مجاز طبق آيين نامه",
+        {"Label10(1)", "Label6(0)", "Text7", "Label6(3)", "Text8", "Label6(4)", "Text10"});
+}
+
+// Each frame is a grouping in the window, the parent of the controls it encloses, and each of
+// them its child, both ways; a frame with a heading is named and labelled by it.
+void TestMainWindow::framesAreGroupingsOfTheirControls()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, name);
+    QFETCH(QStringList, holds);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(frame)));
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), name);
+    QCOMPARE(group->parent(), window);
+    QCOMPARE(window->child(window->indexOfChild(group)), group);
+
+    QCOMPARE(group->childCount(), holds.size());
+    for (const QString &held : std::as_const(holds)) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(held)));
+        QCOMPARE(accessible->parent(), group);
+        const int index = group->indexOfChild(accessible);
+        QVERIFY2(index >= 0, qPrintable(held));
+        QCOMPARE(group->child(index), accessible);
+        QCOMPARE(window->indexOfChild(accessible), -1);
+    }
+
+    const auto labels = group->relations(QAccessible::Label);
+    if (name.isEmpty()) {
+        QVERIFY(labels.isEmpty());
+        return;
+    }
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    QCOMPARE(labels.first().first->parent(), group);
 }
 
 void TestMainWindow::creditLineIsReadAsShown()

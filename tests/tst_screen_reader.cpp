@@ -93,6 +93,7 @@ private Q_SLOTS:
     void announcementSpeaksEachLanguagesDigits_data();
     void announcementSpeaksEachLanguagesDigits();
 
+    void resultBoxesAreHeardApart();
     void tabIntoABoxTellsItsFocusFirst_data();
     void tabIntoABoxTellsItsFocusFirst();
     void failingBoxTellsItsFocusFirst();
@@ -381,6 +382,48 @@ void TestScreenReader::announcementSpeaksEachLanguagesDigits()
     QCOMPARE(told.english, english);
     QCOMPARE(told.persian,
              QString::fromUtf8("خيز %1، بار زنده %2؛ مجاز 2,08 cm و 1,39 cm؛ اجرايي 2.5 cm").arg(total, live));
+}
+
+namespace {
+
+// What Orca says first of a control the focus moves to from another: the name of each grouping
+// it enters, outermost first, then the caption tied to it as its label. Orca reads that caption
+// rather than the control's name.
+QString heardOnEntering(QAccessibleInterface *control, QAccessibleInterface *from)
+{
+    QList<QAccessibleInterface *> left;
+    for (QAccessibleInterface *up = from->parent(); up; up = up->parent())
+        left << up;
+    QStringList heard;
+    for (QAccessibleInterface *up = control->parent(); up && !left.contains(up); up = up->parent())
+        if (up->role() == QAccessible::Grouping && !up->text(QAccessible::Name).isEmpty())
+            heard.prepend(up->text(QAccessible::Name));
+    for (const auto &[label, relation] : control->relations(QAccessible::Label))
+        heard << label->text(QAccessible::Name);
+    return heard.join(QStringLiteral(". "));
+}
+
+} // namespace
+
+// The result captions repeat in the two frames ("بار مرده و زنده", "بار زنده"): tabbing from
+// Design through the results, each box is heard with the frame it enters, and no two alike.
+void TestScreenReader::resultBoxesAreHeardApart()
+{
+    QWidget *from = control<QPushButton>("Command1");
+    from->setFocus();
+    QStringList heard;
+    for (const char *box : {"Text6", "Text7", "Text9", "Text8", "Text10"}) {
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(box));
+        heard << heardOnEntering(QAccessible::queryAccessibleInterface(control(box)),
+                                 QAccessible::queryAccessibleInterface(from));
+        from = control(box);
+    }
+    const QString deflections = QString::fromUtf8("خيز ايجاد شده در تير در اثر بارهاي وارده");
+    const QString permitted = QString::fromUtf8("خيز مجاز طبق آيين نامه");
+    QCOMPARE(heard, (QStringList{deflections + u". بار مرده و زنده"_s, permitted + u". بار مرده و زنده"_s,
+                                 deflections + u". بار زنده"_s, permitted + u". بار زنده"_s,
+                                 QString::fromUtf8("خيز مجاز باتوجه به مسايل اجرايي")}));
 }
 
 namespace {

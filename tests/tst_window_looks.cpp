@@ -156,7 +156,8 @@ void TestWindowLooks::looksTheSameOnADarkTheme()
     // from the box's top to its bottom.
     auto *text1 = control<QLineEdit>("Text1");
     const QRect caret = text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QRect cursor(text1->x() + caret.x(), text1->y(), caret.width(), text1->height());
+    const QRect box = placeInWindow(text1);
+    const QRect cursor(box.x() + caret.x(), box.y(), caret.width(), box.height());
     QCOMPARE(dark.image().size(), light.image().size());
     const int ratio = dark.ratio();
     for (int y = 0; y < dark.image().height(); ++y) {
@@ -167,7 +168,7 @@ void TestWindowLooks::looksTheSameOnADarkTheme()
     }
 
     // The digits in Text2 and the sketch's strokes are dark, as the design has them.
-    const QRect text2 = control("Text2")->geometry().adjusted(3, 3, -3, -3);
+    const QRect text2 = placeInWindow(control("Text2")).adjusted(3, 3, -3, -3);
     int darkest = 255;
     for (int y = text2.top(); y <= text2.bottom(); ++y) {
         for (int x = text2.left(); x <= text2.right(); ++x)
@@ -182,7 +183,7 @@ void TestWindowLooks::looksTheSameOnADarkTheme()
 void TestWindowLooks::designButtonHasAFlatRaisedFace()
 {
     control("Text1")->setFocus();
-    const QRect button = control("Command1")->geometry();
+    const QRect button = placeInWindow(control("Command1"));
     const Picture image = picture();
 
     // The face, clear of the edge and the caption, is exactly the design's light green.
@@ -216,7 +217,7 @@ void TestWindowLooks::designButtonHasAFlatRaisedFace()
 void TestWindowLooks::designButtonShowsWhenPressed()
 {
     auto *button = control<QPushButton>("Command1");
-    const QRect rect = button->geometry();
+    const QRect rect = placeInWindow(button);
     const QPoint middle = rect.center();
     const Picture raised = picture();
 
@@ -262,7 +263,7 @@ void TestWindowLooks::focusRingStandsOut()
     widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), widget);
     const Picture image = picture();
-    const QRect ring = widget->geometry().adjusted(inset, inset, -inset, -inset);
+    const QRect ring = placeInWindow(widget).adjusted(inset, inset, -inset, -inset);
 
     // Each pixel of the ring against its neighbours outside and inside it, all round: a
     // contrast of at least 3:1.
@@ -296,7 +297,7 @@ void TestWindowLooks::listIsPaintedToItsLastPixel()
 {
     control("Text1")->setFocus();
     const Picture image = picture();
-    const QRect list = control("List1")->geometry();
+    const QRect list = placeInWindow(control("List1"));
     auto notNavy = [](QRgb rgb) { return rgb != kNavy; };
     for (int x = list.left(); x <= list.right(); ++x) {
         QVERIFY2(image.all(x, list.top(), notNavy), qPrintable(QString::number(x)));

@@ -7,6 +7,7 @@
 #include "control_note.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
+#include "group_frame.h"
 #include "result_announcement.h"
 #include "support_list.h"
 #include "text_box.h"
@@ -30,4 +31,5 @@ void setUpApplication()
     QAccessible::installFactory(SupportList::accessibleInterface);
     QAccessible::installFactory(ResultAnnouncer::accessibleInterface);
     QAccessible::installFactory(ControlNote::accessibleInterface);
+    QAccessible::installFactory(GroupFrame::accessibleInterface);
 }

@@ -1,6 +1,7 @@
 // Form_def's design as data: every control with its place in twips, its colours, face, size,
-// alignment, caption and meaning, the caption that labels it and the heading of its frame; the
-// focus order, the defaults, the title and the tooltips; the client area's size and colour.
+// alignment, caption and meaning, the caption that labels it and the heading of its frame, the
+// frame that encloses it being its group; the focus order, the defaults, the title and the
+// tooltips; the client area's size and colour.
 // The window is built from these tables, and so is anything else that shows the same design.
 // (The support list's rows are those of the support conditions, calc/support_conditions.h.)
 // Plain data: QtCore alone.
@@ -50,7 +51,8 @@ struct ControlSpec
     const char *meaning; // in English, with the unit: the description a screen reader gives
     // The caption strip beside the control, whose shown text is in the control's name.
     const char *labelledBy = nullptr;
-    // The heading of the control's frame, added to its name where captions repeat across frames.
+    // The heading of the control's frame, added to its name where captions repeat across frames;
+    // for a frame, its own heading, which names it.
     const char *heading = nullptr;
 };
 
@@ -92,13 +94,13 @@ inline constexpr ControlSpec kControls[] = {
     {"Label7", ControlKind::Label, B, 2760, 7680, 2535, 375, kBlack, kPaleGrey, kArial, 9, kLeft, 0, "  انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions"},
     {"List1", ControlKind::List, C, 2760, 8040, 2535, 375, kDarkGreen, kWhite, kArial, 12, kLeft, 0, nullptr, "Support condition", "Label7"},
     {"Command1", ControlKind::Button, C, 2760, 8520, 2535, 660, kLightGreen, kStandardColor, kArial, 20.25, kCentre, 0, "Design", "Run the program"},
-    {"Image4", ControlKind::Frame, B, 7920, 5160, 4455, 1455, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Image4", ControlKind::Frame, B, 7920, 5160, 4455, 1455, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(0)"},
     {"Label10(0)", ControlKind::Label, B, 8040, 5280, 4215, 375, kGreen, kYellow, kArial, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
     {"Label6(1)", ControlKind::Label, B, 8040, 5640, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
     {"Text6", ControlKind::TextBox, C, 10920, 5640, 1335, 375, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)", "Label10(0)"},
     {"Label6(2)", ControlKind::Label, B, 8040, 6120, 2895, 375, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "بار زنده", "Live load"},
     {"Text9", ControlKind::TextBox, C, 10920, 6120, 1335, 420, kLightGreen, kStandardColor, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)", "Label10(0)"},
-    {"Image5", ControlKind::Frame, B, 7920, 7080, 4455, 1935, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr},
+    {"Image5", ControlKind::Frame, B, 7920, 7080, 4455, 1935, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(1)"},
     {"Label10(1)", ControlKind::Label, S, 8040, 7200, 4215, 375, kRed, kYellow, kArial, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
     {"Label6(0)", ControlKind::Label, B, 8040, 7560, 3015, 375, kBlack, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
     {"Text7", ControlKind::TextBox, C, 11040, 7560, 1215, 375, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)", "Label10(1)"},
@@ -108,6 +110,19 @@ inline constexpr ControlSpec kControls[] = {
     {"Text10", ControlKind::TextBox, C, 11040, 8520, 1215, 375, kStandardColor, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)", "Label6(4)"},
 };
 // clang-format on
+
+// The frame that encloses a control, the group the control belongs to; nullptr for a frame.
+constexpr const ControlSpec *enclosingFrame(const ControlSpec &control)
+{
+    if (control.kind == ControlKind::Frame)
+        return nullptr;
+    for (const ControlSpec &frame : kControls)
+        if (frame.kind == ControlKind::Frame && frame.left <= control.left && frame.top <= control.top
+            && control.left + control.width <= frame.left + frame.width
+            && control.top + control.height <= frame.top + frame.height)
+            return &frame;
+    return nullptr;
+}
 
 // The rows of List1 are those of the support conditions, kSupportConditions (calc/).
 

@@ -12,6 +12,7 @@
 #include "error_report.h"
 #include "error_texts.h"
 #include "form_design.h"
+#include "group_frame.h"
 #include "platform_window.h"
 #include "support_conditions.h"
 #include "support_list.h"
@@ -103,25 +104,25 @@ void Form_def::createControls()
 
     std::vector<std::pair<Layer, QWidget *>> stacking;
     for (const ControlSpec &spec : kControls) {
+        // Each control is a child of its frame, which comes before it in the table.
+        QWidget *parent = this;
+        if (const ControlSpec *frame = enclosingFrame(spec))
+            parent = findChild<GroupFrame *>(QString::fromLatin1(frame->name), Qt::FindDirectChildrenOnly);
         QWidget *widget = nullptr;
         const QString caption = QString::fromUtf8(spec.caption);
         switch (spec.kind) {
-        case ControlKind::Frame: {
-            auto *frame = new QFrame(this);
-            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-            widget = frame;
+        case ControlKind::Frame:
+            widget = new GroupFrame(parent);
             break;
-        }
         case ControlKind::Label: {
-            auto *label = new CaptionLabel(caption, spec.alignment, this);
+            auto *label = new CaptionLabel(caption, spec.alignment, parent);
             // A screen reader says what the strip shows; the meaning comes as the description.
             label->setAccessibleName(label->text().simplified());
             widget = label;
             break;
         }
         case ControlKind::TextBox: {
-            auto *box = new TextBox(this);
+            auto *box = new TextBox(parent);
             // Results are never shown cut to other digits; typed values scroll as typed.
             box->setCutsTooWideText(spec.box >= int(OutputField::Text6));
             m_textBoxes[std::size_t(spec.box)] = box;
@@ -129,7 +130,7 @@ void Form_def::createControls()
             break;
         }
         case ControlKind::List: {
-            m_list = new SupportList(this);
+            m_list = new SupportList(parent);
             m_list->setSelectionMode(QAbstractItemView::SingleSelection);
             m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_list->setUniformItemSizes(true);
@@ -142,7 +143,7 @@ void Form_def::createControls()
             break;
         }
         case ControlKind::Button:
-            m_designButton = new DesignButton(caption, this);
+            m_designButton = new DesignButton(caption, parent);
             m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
             connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
             widget = m_designButton;
@@ -150,7 +151,8 @@ void Form_def::createControls()
         }
 
         widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(m_zoom.map(twipsRect(spec.left, spec.top, spec.width, spec.height)));
+        widget->setGeometry(m_zoom.map(twipsRect(spec.left, spec.top, spec.width, spec.height))
+                                .translated(-parent->mapTo(this, QPoint())));
         if (spec.meaning)
             widget->setAccessibleDescription(QString::fromUtf8(spec.meaning));
         if (spec.kind != ControlKind::Frame) {
@@ -170,15 +172,15 @@ void Form_def::createControls()
 
     // Each control is named by the shown text of its caption, and where the same caption stands
     // in two frames, by its frame's heading after it; a control and its caption are tied both
-    // ways, as label and labelled.
-    const auto caption = [this](const char *name) {
-        return findChild<CaptionLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    };
+    // ways, as label and labelled. A frame with a heading is named by it.
+    const auto caption = [this](const char *name) { return findChild<CaptionLabel *>(QString::fromLatin1(name)); };
     for (const ControlSpec &spec : kControls) {
+        if (spec.kind == ControlKind::Frame && spec.heading)
+            findChild<GroupFrame *>(QString::fromLatin1(spec.name))->setHeading(caption(spec.heading));
         if (!spec.labelledBy)
             continue;
         auto *label = caption(spec.labelledBy);
-        auto *control = findChild<QWidget *>(QString::fromLatin1(spec.name), Qt::FindDirectChildrenOnly);
+        auto *control = findChild<QWidget *>(QString::fromLatin1(spec.name));
         QString name = label->accessibleName();
         if (spec.heading)
             name += QStringLiteral("، ") + caption(spec.heading)->accessibleName();
@@ -201,7 +203,7 @@ void Form_def::setFocusOrder()
 {
     QWidget *previous = nullptr;
     for (const char *name : kFocusOrder) {
-        QWidget *next = findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        QWidget *next = findChild<QWidget *>(QString::fromLatin1(name));
         if (previous)
             setTabOrder(previous, next);
         previous = next;

@@ -1,0 +1,30 @@
+// A frame of the window: a single border around one group of controls, transparent inside, and
+// their parent. To a screen reader it is a grouping that holds them, named by its heading where
+// it has one, so that the focus moving into the frame tells which group a control is in: the
+// two frames of results repeat the same captions.
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+class CaptionLabel;
+class QAccessibleInterface;
+
+class GroupFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit GroupFrame(QWidget *parent = nullptr);
+
+    // The caption at the frame's top that names the group; it labels the frame.
+    CaptionLabel *heading() const { return m_heading; }
+    void setHeading(CaptionLabel *heading);
+
+    // The accessibility factory that makes the frame a grouping. Installed by the application's
+    // set-up.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
+private:
+    QPointer<CaptionLabel> m_heading;
+};
