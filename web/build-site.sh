@@ -1,7 +1,8 @@
 #!/bin/bash
-# Builds the web page's folder: the calculation compiled to WebAssembly, the page written from
-# the window's tables by the native build's web-page program, the two faces subset to the
-# characters the page shows, and a brotli and a gzip copy of each file beside it.
+# Builds the web page's folder: the calculation compiled to WebAssembly, the page (with its
+# styles and script inline) written from the window's tables by the native build's web-page
+# program, the two faces subset to the characters the page shows, and a brotli and a gzip copy
+# of each file beside it.
 #   [CMAKE_FLAGS=...] web/build-site.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [JOBS]
 set -euo pipefail
 native=$1
@@ -11,26 +12,29 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 fonts=/usr/share/fonts/truetype/noto
 # Debian's Python, which has the packages installed for it, whatever python3 is first on PATH.
 python=/usr/bin/python3
+# What a browser downloads, as brotli sends it, at most.
+budget=65536
 
 # emscripten's tools run under node and need Debian's node modules, which a node from
 # elsewhere does not look for.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-cmake -S "$source_dir" --preset web -B "$out/wasm" ${CMAKE_FLAGS:-} >/dev/null
+# The module as small as it goes: every byte of it is waited for on a slow network.
+cmake -S "$source_dir" --preset web -B "$out/wasm" "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz ${CMAKE_FLAGS:-} >/dev/null
 cmake --build "$out/wasm" --parallel "$jobs"
 
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-"$native/web/web-page" "$site"
-cp "$out/wasm/web/beam_calc.js" "$out/wasm/web/beam_calc.wasm" "$source_dir/web/page.js" "$site/"
+"$native/web/web-page" "$site" "$source_dir/web/page.js"
+cp "$out/wasm/web/beam_calc.wasm" "$site/"
 cp "$source_dir/packaging/org.structural.BeamDeflection.svg" "$site/icon.svg"
-
-# Each face keeps only the glyphs of the page's characters, with the shaping rules they need.
+# Each face keeps only the glyphs of the page's characters, with the shaping rules that
+# browsers apply by default (Persian's joining forms among them).
 for face in NotoSans-Bold:noto-sans-bold NotoSansArabic-Bold:noto-sans-arabic-bold; do
     "$python" -m fontTools.subset "$fonts/${face%%:*}.ttf" --text-file="$site/characters.txt" \
-        --layout-features='*' --flavor=woff2 --no-hinting --desubroutinize \
-        --output-file="$site/${face##*:}.woff2"
+        --flavor=woff2 --no-hinting --desubroutinize --output-file="$site/${face##*:}.woff2"
 done
 rm "$site/characters.txt"
 
@@ -48,4 +52,4 @@ for file in "$site"/*; do
     [[ -f $file.br ]] && file=$file.br
     sent=$((sent + $(stat -c %s "$file")))
 done
-echo "Built $site: $plain bytes, $sent with brotli"
+echo "Built $site: $plain bytes, $sent with brotli (at most $budget)"

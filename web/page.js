@@ -18,8 +18,9 @@
   const report = byId('ErrorReport');
   const texts = JSON.parse(byId('ScriptTexts').textContent);
 
-  // The calculation loads while the page is read; a press before it is ready waits for it.
-  const calculation = createBeamCalc();
+  // The calculation loads while the page is read (the page asked for it first thing); a press
+  // before it is ready waits for it.
+  const calculation = loadCalculation();
 
   // The browser's first language. A tag that Intl refuses (WebKit under the C locale says "C")
   // stands for the page's own language, never for an error.
@@ -45,6 +46,47 @@
       minus: part(negative, 'minusSign', '-'),
       plus: part(positive, 'plusSign', '+'),
       zero: format.format(0),
+    };
+  }
+
+  // The module's own few imports: its memory may grow, and it stops only on a fault of its own.
+  const moduleImports = {
+    env: { emscripten_notify_memory_growth: () => {} },
+    wasi_snapshot_preview1: { proc_exit: (code) => { throw new Error('The calculation stopped: ' + code); } },
+  };
+
+  // design(["650", "200", "20", "3000", "5"], 0, {decimal, group, minus, plus, zero})
+  //   -> {texts: {Text6: "1.12 cm", ...}} or {error: {kind, reason, field}}
+  async function loadCalculation() {
+    const response = await fetch('beam_calc.wasm');
+    if (!response.ok)
+      throw new Error('beam_calc.wasm: ' + response.status);
+    const { instance } = await WebAssembly.instantiate(await response.arrayBuffer(), moduleImports);
+    const module = instance.exports;
+    module._initialize();
+    const put = (slot, text) => {
+      const at = module.textSlot(slot, text.length);
+      const units = new Uint16Array(module.memory.buffer, at, text.length);
+      for (let i = 0; i < text.length; ++i)
+        units[i] = text.charCodeAt(i);
+    };
+    const take = (box) => String.fromCharCode(...new Uint16Array(module.memory.buffer, module.outputText(box),
+                                                                  module.outputLength(box)));
+    return (typed, row, symbols) => {
+      [...typed, symbols.decimal, symbols.group, symbols.minus, symbols.plus, symbols.zero].forEach(
+        (text, slot) => put(slot, text));
+      const boxes = module.design(row);
+      if (boxes < 0) {
+        const field = module.errorField();
+        return { error: { kind: module.errorKind(), reason: module.errorReason(), field: field || null } };
+      }
+      const written = {};
+      writeOrder.forEach((name) => {
+        const box = Number(name.slice(4)) - 6;
+        if (boxes & (1 << box))
+          written[name] = take(box);
+      });
+      return { texts: written };
     };
   }
 
@@ -129,13 +171,29 @@
   });
   byId('ErrorReport-ok').addEventListener('click', () => report.close());
 
+  // Presses made before the calculation is ready, each answered in turn as soon as it is.
+  let waiting = 0;
+
   async function design() {
     // What the last press told goes, so that nothing is told again behind the error report
     // or when it closes.
     for (const words of announcement.querySelectorAll('span'))
       words.textContent = '';
-    const module = await calculation;
-    const answer = module.design(inputs.map((box) => box.value), listIndex, localeSymbols());
+    // What the boxes hold as the button is pressed is what is designed.
+    const typed = inputs.map((box) => box.value);
+    const row = listIndex;
+    let calculate;
+    try {
+      if (++waiting === 1)
+        button.setAttribute('aria-busy', 'true');
+      calculate = await calculation;
+    } catch {
+      return;
+    } finally {
+      if (--waiting === 0)
+        button.removeAttribute('aria-busy');
+    }
+    const answer = calculate(typed, row, localeSymbols());
     if (answer.error) {
       showError(answer.error);
       return;
@@ -171,6 +229,12 @@
 
   button.addEventListener('click', design);
 
+  // Where the calculation cannot be had, the page says so, and Design no longer pretends.
+  calculation.catch(() => {
+    byId('ModuleFailure').hidden = false;
+    button.disabled = true;
+  });
+
   // --- A number is one word -------------------------------------------------------------------
   // A double-click selects the whole number it touches, as in the window: Firefox and WebKit end
   // a word at a point or a comma, and would select "1", "." or "12" of "1.12 cm".
@@ -202,9 +266,15 @@
     box.addEventListener('dblclick', selectWholeNumbers);
 
   // --- Load -----------------------------------------------------------------------------------
+  // Presses made while the page was still arriving, which its head counted.
+  removeEventListener('click', window.countEarlyPress, true);
+  const pressedEarly = window.earlyPresses > 0;
   // As if tabbed into: what the user types first replaces the default.
   inputs[0].focus();
   inputs[0].select();
+  // A press as the page arrived is answered.
+  if (pressedEarly)
+    design();
   // In Persian the report reads right to left and its button is named in Persian, as the
   // toolkit's translation has it on the desktop.
   if (userLanguage().startsWith('fa')) {

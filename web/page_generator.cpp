@@ -1,8 +1,8 @@
 // Writes the web page of the window from the window's own tables: index.html (the controls in
-// reading order, the sketch as inline SVG, the error report), style.css (the design's places,
-// colours and faces at 893 CSS px and wider, one column below) and the characters the page
-// shows, from which the fonts are subset. Text is measured with the toolkit, as the window
-// lays it out, so the sketch's labels sit on the window's baselines.
+// reading order, the sketch as inline SVG, the error report, and inline the styles, the design's
+// places, colours and faces at 893 CSS px and wider, one column below, and the page's script)
+// and the characters the page shows, from which the fonts are subset. Text is measured with the
+// toolkit, as the window lays it out, so the sketch's labels sit on the window's baselines.
 #include "classic_palette.h"
 #include "error_texts.h"
 #include "design_fonts.h"
@@ -12,6 +12,7 @@
 #include "support_conditions.h"
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -46,10 +48,32 @@ struct HeadingRole
 };
 const HeadingRole kHeadings[] = {{"Label17(0)", "h1"}, {"Label10(0)", "h2"}, {"Label10(1)", "h2"}};
 
-// No request leaves the page's own folder, and nothing but its own script and the module runs.
-const char kContentSecurityPolicy[] = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-                                      "img-src 'self'; font-src 'self'; connect-src 'self'; object-src 'none'; "
-                                      "base-uri 'none'; form-action 'none'";
+// No request leaves the page's own folder, and nothing runs but the page's own inline scripts
+// (by their hashes, as are its styles) and the module.
+const char kDefaultPolicy[] = "default-src 'self'";
+const char kScriptPolicy[] = "script-src 'wasm-unsafe-eval'";
+const char kStylePolicy[] = "style-src";
+const char kOtherPolicies[] = "img-src 'self'; font-src 'self'; connect-src 'self'; object-src 'none'; "
+                              "base-uri 'none'; form-action 'none'";
+
+// What the page needs where it cannot compute, in Persian and in English: JavaScript turned
+// off, or the calculation's module not loaded.
+struct Requirement
+{
+    const char *id;
+    const char *persian;
+    const char *english;
+};
+// clang-format off
+const Requirement kNoScript = {
+    "NoScript",
+    "این صفحه برای محاسبه به جاوااسکریپت نیاز دارد: جاوااسکریپت را برای این صفحه روشن کنید و صفحه را دوباره باز کنید.",
+    "This page needs JavaScript to compute: turn JavaScript on for this page, then reload it."};
+const Requirement kNoModule = {
+    "ModuleFailure",
+    "بخش محاسبه (WebAssembly) بارگیری نشد و دکمه %1 محاسبه نمی‌کند. اتصال را بررسی کنید و صفحه را دوباره باز کنید.",
+    "The calculation (WebAssembly) could not be loaded, so %1 cannot compute. Check the connection, then reload the page."};
+// clang-format on
 
 // The error report's button, as the toolkit's Persian translation names it.
 const char kPersianOk[] = "تأیید";
@@ -246,7 +270,7 @@ DesignColor resolved(DesignColor value, DesignColor standard)
 class PageWriter
 {
 public:
-    std::string html(const std::string &scriptTexts);
+    std::string html(const std::string &scriptTexts, const std::string &style, const std::string &script);
     std::string css();
     void see(const QString &text);
     std::set<char32_t> characters;
@@ -256,6 +280,7 @@ private:
     void writeFrame(std::ostream &out, const ControlSpec &frame);
     void writeSketch(std::ostream &out);
     void writeErrorReport(std::ostream &out);
+    void writeRequirement(std::ostream &out, const Requirement &requirement, const char *attributes);
     std::string placeRule(const ControlSpec &spec, const Rect &origin);
     std::ostringstream m_descriptions;
 };
@@ -441,7 +466,34 @@ void PageWriter::writeErrorReport(std::ostream &out)
            "</dialog>\n";
 }
 
-std::string PageWriter::html(const std::string &scriptTexts)
+// A message of what the page needs, in Persian and then in English; "%1" is the button's caption.
+void PageWriter::writeRequirement(std::ostream &out, const Requirement &requirement, const char *attributes)
+{
+    const QString button = fromUtf8(control("Command1")->caption);
+    const QString persian = fromUtf8(requirement.persian).replace(QStringLiteral("%1"), button);
+    see(persian);
+    out << "<div id=\"" << requirement.id << "\" class=\"requirement\"" << attributes << ">"
+        << "<p lang=\"fa\" dir=\"rtl\">" << escape(utf8(persian)) << "</p><p lang=\"en\">"
+        << escape(utf8(fromUtf8(requirement.english).replace(QStringLiteral("%1"), button))) << "</p></div>\n";
+}
+
+// The source of a hash in a Content-Security-Policy, which lets exactly this inline text run.
+std::string policyHash(const std::string &text)
+{
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256);
+    return "'sha256-" + digest.toBase64().toStdString() + "'";
+}
+
+// What JavaScript turned off leaves: the message, in place of the controls that would do nothing.
+const char kNoScriptStyle[] = "#Form_def,#Announcement{display:none}";
+
+// Presses of Design made while the page is still arriving, before its script has run, are
+// counted, for the script to answer.
+const char kEarlyPressScript[] = "window.earlyPresses=0;window.countEarlyPress=(event)=>{"
+                                 "if(event.target.id==='Command1')++window.earlyPresses};"
+                                 "addEventListener('click',countEarlyPress,true)";
+
+std::string PageWriter::html(const std::string &scriptTexts, const std::string &style, const std::string &script)
 {
     std::ostringstream body;
     for (const char *name : kReadingOrder) {
@@ -450,26 +502,39 @@ std::string PageWriter::html(const std::string &scriptTexts)
         else
             writeFrame(body, *control(name));
     }
+    std::ostringstream requirements;
+    requirements << "<noscript>";
+    writeRequirement(requirements, kNoScript, "");
+    requirements << "</noscript>\n";
+    writeRequirement(requirements, kNoModule, " role=\"alert\" hidden");
+
+    const std::string policy = std::string(kDefaultPolicy) + "; " + kScriptPolicy + " " + policyHash(kEarlyPressScript)
+                               + " " + policyHash(script) + "; " + kStylePolicy + " " + policyHash(style) + " "
+                               + policyHash(kNoScriptStyle) + "; " + kOtherPolicies;
     std::ostringstream page;
     see(fromUtf8(kWindowTitle));
+    // Everything the first paint needs is in the page itself: the styles, then the script at
+    // the end. The module is asked for at once; the faces come as the text needs them.
     page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<meta http-equiv=\"Content-Security-Policy\" content=\"" << kContentSecurityPolicy << "\">\n"
-            "<meta name=\"referrer\" content=\"no-referrer\">\n"
-            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-            "<title>" << escape(kWindowTitle) << "</title>\n"
-            "<link rel=\"preload\" href=\"noto-sans-bold.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
-            "<link rel=\"preload\" href=\"noto-sans-arabic-bold.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
-            "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
-            "<link rel=\"stylesheet\" href=\"style.css\">\n"
-            "<script src=\"beam_calc.js\" defer></script>\n"
-            "<script src=\"page.js\" defer></script>\n"
-            "<script type=\"application/json\" id=\"ScriptTexts\">" << scriptTexts << "</script>\n"
-            "</head>\n<body>\n<main id=\"Form_def\">\n"
+         << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << policy << "\">\n"
+         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         << "<title>" << escape(kWindowTitle) << "</title>\n"
+         << "<link rel=\"preload\" href=\"beam_calc.wasm\" as=\"fetch\" crossorigin>\n"
+         << "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+         << "<style>" << style << "</style>\n"
+         << "<noscript><style>" << kNoScriptStyle << "</style></noscript>\n"
+         << "<script>" << kEarlyPressScript << "</script>\n"
+         << "<script type=\"application/json\" id=\"ScriptTexts\">" << scriptTexts << "</script>\n"
+         << "</head>\n<body>\n"
+         << requirements.str() << "<main id=\"Form_def\">\n"
          << body.str() << "</main>\n"
          << "<div id=\"Announcement\" class=\"unseen\" role=\"status\" aria-live=\"polite\" aria-atomic=\"true\">"
             "<span lang=\"fa\" dir=\"rtl\"></span><br><span lang=\"en\"></span></div>\n";
     writeErrorReport(page);
-    page << "<div hidden>\n" << m_descriptions.str() << "</div>\n</body>\n</html>\n";
+    page << "<div hidden>\n"
+         << m_descriptions.str() << "</div>\n"
+         << "<script>" << script << "</script>\n</body>\n</html>\n";
     return page.str();
 }
 
@@ -490,10 +555,12 @@ std::string PageWriter::css()
     const std::string ground = cssColor(kBackground);
 
     style << "/* Generated from the window's tables; do not edit. */\n";
+    // Text is shown at once in a fallback face and takes the design's face as it arrives: on a
+    // slow network the faces would otherwise hold back the first paint and the module.
     for (const auto &[family, file] : {std::pair{"Noto Sans", "noto-sans-bold.woff2"},
                                        std::pair{"Noto Sans Arabic", "noto-sans-arabic-bold.woff2"}})
         style << "@font-face{font-family:\"" << family << "\";src:url(" << file
-              << ") format(\"woff2\");font-weight:700;font-style:normal;font-display:block}\n";
+              << ") format(\"woff2\");font-weight:700;font-style:normal;font-display:swap}\n";
     style << "html{background:" << ground << ";color:" << cssColor(SystemColor::ButtonText) << "}\n"
           << "body{margin:0}\n"
           << "#Form_def{background:" << ground << "}\n"
@@ -503,6 +570,10 @@ std::string PageWriter::css()
           << "::selection{background:" << cssColor(palette.color(QPalette::Highlight)) << ";color:"
           << cssColor(palette.color(QPalette::HighlightedText)) << "}\n"
           << ".unseen{position:absolute;top:0;left:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}\n";
+    // What the page needs where it cannot compute, black on white in the design's red frame.
+    style << ".requirement{max-width:36em;margin:16px auto;padding:4px 16px;background:" << cssColor(kWhite)
+          << ";color:" << cssColor(kBlack) << ";border:3px solid " << cssColor(kRed) << ";font:700 16px/1.5 "
+          << fontFamilies(Face::ArialUnicode) << "}\n";
 
     for (const ControlSpec &spec : kControls) {
         if (spec.kind == ControlKind::Frame)
@@ -532,6 +603,9 @@ std::string PageWriter::css()
           << cssColor(palette.color(QPalette::Light)) << ";--ring:inset 1px 1px "
           << cssColor(palette.color(QPalette::Button)) << ",inset -1px -1px " << cssColor(palette.color(QPalette::Dark))
           << ";padding:0 0 2px;cursor:pointer}\n"
+          // Pressed before the calculation is ready: the press is answered as soon as it is.
+          << "#Command1[aria-busy=true]{cursor:progress;color:" << cssColor(palette.color(QPalette::Dark)) << "}\n"
+          << "#Command1:disabled{cursor:not-allowed;color:" << cssColor(palette.color(QPalette::Dark)) << "}\n"
           << "#Command1:active{border-color:" << cssColor(palette.color(QPalette::Shadow)) << ' '
           << cssColor(palette.color(QPalette::Light)) << ' ' << cssColor(palette.color(QPalette::Light)) << ' '
           << cssColor(palette.color(QPalette::Shadow)) << ";--ring:inset 1px 1px "
@@ -689,14 +763,22 @@ int main(int argc, char *argv[])
     // Text is measured with the toolkit's fonts, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: web-page OUTPUT_DIRECTORY\n";
+    if (argc != 3) {
+        std::cerr << "usage: web-page OUTPUT_DIRECTORY PAGE_SCRIPT\n";
         return 2;
     }
     const std::string dir = argv[1];
+    std::ifstream scriptFile(argv[2], std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(scriptFile), std::istreambuf_iterator<char>()};
+    if (!scriptFile || script.find("</") != std::string::npos || script.find("<!--") != std::string::npos) {
+        // Inline, such a text would end the script element early.
+        std::cerr << argv[2] << ": unreadable, or holds \"</\" or \"<!--\"\n";
+        return 1;
+    }
     PageWriter page;
-    const std::string html = page.html(scriptTexts(page));
+    const std::string texts = scriptTexts(page);
     const std::string css = page.css();
+    const std::string html = page.html(texts, css, script);
     // What the user may type: every printable ASCII character and the digits and signs of
     // the locales the numbers are read in.
     for (char32_t c = 0x20; c < 0x7F; ++c)
@@ -705,7 +787,7 @@ int main(int argc, char *argv[])
         if (c)
             page.characters.insert(c);
     std::u32string characters(page.characters.begin(), page.characters.end());
-    const bool written = writeFile(dir + "/index.html", html) && writeFile(dir + "/style.css", css)
+    const bool written = writeFile(dir + "/index.html", html)
                          && writeFile(dir + "/characters.txt", utf8(QString::fromStdU32String(characters)));
     return written ? 0 : 1;
 }

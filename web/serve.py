@@ -66,9 +66,10 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
-def make_server(site, port=0, cache=True):
-    """A server of `site` on 127.0.0.1 (port 0: any free port), not yet started."""
-    handler = type('Handler', (SiteHandler,), {'policy': page_policy(site), 'cache': cache})
+def make_server(site, port=0, cache=True, base=SiteHandler):
+    """A server of `site` on 127.0.0.1 (port 0: any free port), not yet started; `base` may be
+    a subclass of SiteHandler that answers some requests otherwise."""
+    handler = type('Handler', (base,), {'policy': page_policy(site), 'cache': cache})
     return http.server.ThreadingHTTPServer(('127.0.0.1', port), partial(handler, directory=site))
 
 

@@ -50,7 +50,14 @@ class Page:
         """Loads the page afresh in a viewport of the size (CSS px), and waits for its faces."""
         self._viewport(max(width, self.narrowest), height, mobile)
         self._navigate(self.url)
-        self.script('return document.fonts.ready.then(() => true)')
+        # Once every face the page asked for has loaded: Firefox at times leaves document.fonts
+        # "loading" for good, its faces all loaded, on a page it has loaded before.
+        self.script('''return new Promise((done) => {
+            document.fonts.ready.then(() => done(true));
+            const loaded = () => [...document.fonts].every((face) => ['loaded', 'error'].includes(face.status));
+            const check = () => loaded() ? done(true) : setTimeout(check, 20);
+            check();
+        })''')
         return self
 
     def script(self, body, *args):

@@ -1,20 +1,58 @@
 """The page is a static folder that asks nothing of any other host, runs nothing but its own
-script and the calculation, and stores nothing."""
+inline scripts (by their hashes, as are its inline styles) and the calculation, and stores
+nothing."""
+import base64
+import hashlib
+import html.parser
 import urllib.request
 
 import pytest
 
 from page_keys import pick_row, press_design
 
-POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+POLICY = ("default-src 'self'; script-src 'wasm-unsafe-eval' {scripts}; style-src {styles}; img-src 'self'; "
           "font-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
 
 
+class InlineCode(html.parser.HTMLParser):
+    """The texts of the markup's inline scripts and styles (a JSON data block is no script),
+    those under <noscript> included."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=False)
+        self.found = {'script': [], 'style': []}
+        self.open = None
+
+    def handle_starttag(self, tag, attributes):
+        attributes = dict(attributes)
+        if tag in self.found and 'src' not in attributes and attributes.get('type') != 'application/json':
+            self.open = tag
+            self.found[tag].append('')
+
+    def handle_data(self, data):
+        if self.open:
+            self.found[self.open][-1] += data
+
+    def handle_endtag(self, tag):
+        if tag == self.open:
+            self.open = None
+
+
+def hashes(texts):
+    return ' '.join("'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+                    for text in texts)
+
+
 def test_policy_in_the_page_and_from_the_server(page, page_url):
-    meta = page.script("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
-    assert meta == POLICY
     with urllib.request.urlopen(page_url) as response:
-        assert response.headers['Content-Security-Policy'] == POLICY + "; frame-ancestors 'none'"
+        header = response.headers['Content-Security-Policy']
+        inline = InlineCode()
+        inline.feed(response.read().decode())
+    assert len(inline.found['script']) == 2 and len(inline.found['style']) == 2
+    policy = POLICY.format(scripts=hashes(inline.found['script']), styles=hashes(inline.found['style']))
+    meta = page.script("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+    assert meta == policy
+    assert header == policy + "; frame-ancestors 'none'"
 
 
 def test_only_its_own_files_and_no_complaint(page, page_url):
@@ -22,7 +60,7 @@ def test_only_its_own_files_and_no_complaint(page, page_url):
     press_design(page)
     fetched = page.script("return performance.getEntriesByType('resource').map((r) => r.name)")
     assert fetched and all(url.startswith(page_url) for url in fetched), fetched
-    assert {url[len(page_url):] for url in fetched} >= {'style.css', 'page.js', 'beam_calc.js', 'beam_calc.wasm'}
+    assert 'beam_calc.wasm' in {url[len(page_url):] for url in fetched}
     # A blocked script, style or request would be a console error.
     complaints = page.console_errors()
     if complaints is None:
