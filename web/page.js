@@ -1,7 +1,8 @@
 // The page's behaviour, as the window's: "Design" runs the calculation (compiled to
 // WebAssembly) on the boxes' texts and the list's row, in the numbers of the browser's
 // language; an error is reported in a modal alert, after which the box at fault is selected.
-// The support list shows one row, and the row it shows is the row used.
+// The support list shows one row, and the row it shows is the row used. Each design is kept in
+// the address, for a colleague to open.
 'use strict';
 
 (() => {
@@ -198,6 +199,7 @@
       showError(answer.error);
       return;
     }
+    keepInAddress(typed, row);
     for (const name of writeOrder) {
       const text = answer.texts[name];
       if (typeof text !== 'string')
@@ -265,15 +267,71 @@
   for (const box of [...inputs, ...Object.values(outputs)])
     box.addEventListener('dblclick', selectWholeNumbers);
 
+  // --- The address: the last design, for a colleague to open --------------------------------
+  // Each box's text and the row, as "#Text1=650&...&List1=0", with the numbers' symbols and
+  // digits written as in English, so that a colleague in another language reads the same
+  // numbers. A link is only ever read as text into the boxes and a row number.
+  function rewriteSymbols(text, from, to) {
+    const pairs = new Map(from.map((symbol, i) => [symbol, to[i]]).filter(([a, b]) => a && a !== b));
+    if (pairs.size === 0)
+      return text;
+    const escaped = [...pairs.keys()].sort((a, b) => b.length - a.length)
+      .map((symbol) => symbol.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+    return text.replace(new RegExp(escaped.join('|'), 'gu'), (symbol) => pairs.get(symbol));
+  }
+  const englishSymbols = ['.', ',', '-', '+', ...'0123456789'];
+  function localeSymbolList() {
+    const symbols = localeSymbols();
+    const zero = symbols.zero.codePointAt(0);
+    const digits = Array.from({ length: 10 }, (_, i) => String.fromCodePoint(zero + i));
+    return [symbols.decimal, symbols.group, symbols.minus, symbols.plus, ...digits];
+  }
+
+  function keepInAddress(typed, row) {
+    const held = new URLSearchParams();
+    const symbols = localeSymbolList();
+    inputs.forEach((box, i) => held.set(box.id, rewriteSymbols(typed[i], symbols, englishSymbols)));
+    if (row >= 0)
+      held.set(list.id, String(row));
+    history.replaceState(history.state, '', '#' + held);
+  }
+
+  // Fills the boxes and the list from the address; true if it held any of them.
+  function restoreFromAddress() {
+    const held = new URLSearchParams(location.hash.slice(1));
+    // As the language's own numbers, but digits stay in English, which every language reads.
+    const symbols = localeSymbolList().slice(0, 4);
+    let restored = false;
+    for (const box of inputs) {
+      const text = held.get(box.id);
+      if (text === null)
+        continue;
+      box.value = rewriteSymbols(text.slice(0, box.maxLength), englishSymbols.slice(0, 4), symbols);
+      restored = true;
+    }
+    const row = held.get(list.id);
+    if (row !== null && /^[0-9]$/.test(row) && Number(row) < rows.length) {
+      show(Number(row), true);
+      restored = true;
+    }
+    return restored;
+  }
+
+  window.addEventListener('hashchange', () => {
+    if (restoreFromAddress())
+      design();
+  });
+
   // --- Load -----------------------------------------------------------------------------------
   // Presses made while the page was still arriving, which its head counted.
   removeEventListener('click', window.countEarlyPress, true);
   const pressedEarly = window.earlyPresses > 0;
+  const opened = restoreFromAddress();
   // As if tabbed into: what the user types first replaces the default.
   inputs[0].focus();
   inputs[0].select();
-  // A press as the page arrived is answered.
-  if (pressedEarly)
+  // A link opens on its design's results; a press as the page arrived is answered.
+  if (opened || pressedEarly)
     design();
   // In Persian the report reads right to left and its button is named in Persian, as the
   // toolkit's translation has it on the desktop.
