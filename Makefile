@@ -30,7 +30,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 nsis ninja-build qt6-base-
 # locales compiled for it).
 WEB_PACKAGES := emscripten brotli gzip python3-fonttools python3-brotli chromium chromium-driver \
                 firefox-esr webkit2gtk-driver xvfb locales python3-selenium python3-websocket \
-                python3-pytest python3-pil python3-numpy
+                python3-pytest python3-pil python3-numpy poppler-utils
 WEB_DIR ?= build-web
 WEB_ENGINES ?= chromium,firefox,webkit
 WEB_PORT ?= 8893

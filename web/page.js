@@ -294,6 +294,7 @@
     if (row >= 0)
       held.set(list.id, String(row));
     history.replaceState(history.state, '', '#' + held);
+    byId('Address').textContent = location.href;
   }
 
   // Fills the boxes and the list from the address; true if it held any of them.
@@ -327,6 +328,7 @@
   removeEventListener('click', window.countEarlyPress, true);
   const pressedEarly = window.earlyPresses > 0;
   const opened = restoreFromAddress();
+  byId('Address').textContent = location.href;
   // As if tabbed into: what the user types first replaces the default.
   inputs[0].focus();
   inputs[0].select();

@@ -1,8 +1,9 @@
 // Writes the web page of the window from the window's own tables: index.html (the controls in
 // reading order, the sketch as inline SVG, the error report, and inline the styles, the design's
-// places, colours and faces at 893 CSS px and wider, one column below, and the page's script)
-// and the characters the page shows, from which the fonts are subset. Text is measured with the
-// toolkit, as the window lays it out, so the sketch's labels sit on the window's baselines.
+// places, colours and faces at 893 CSS px and wider, one column below, a calculation sheet in
+// print, and the page's script) and the characters the page shows, from which the fonts are
+// subset. Text is measured with the toolkit, as the window lays it out, so the sketch's labels
+// sit on the window's baselines.
 #include "classic_palette.h"
 #include "error_texts.h"
 #include "design_fonts.h"
@@ -532,7 +533,9 @@ std::string PageWriter::html(const std::string &scriptTexts, const std::string &
          << "<div id=\"Announcement\" class=\"unseen\" role=\"status\" aria-live=\"polite\" aria-atomic=\"true\">"
             "<span lang=\"fa\" dir=\"rtl\"></span><br><span lang=\"en\"></span></div>\n";
     writeErrorReport(page);
-    page << "<div hidden>\n"
+    // Printed, the sheet ends with the address that opens the same design again.
+    page << "<p id=\"Address\" lang=\"en\" dir=\"ltr\"></p>\n"
+         << "<div hidden>\n"
          << m_descriptions.str() << "</div>\n"
          << "<script>" << script << "</script>\n</body>\n</html>\n";
     return page.str();
@@ -685,8 +688,34 @@ std::string PageWriter::css()
         if (spec.kind == ControlKind::TextBox)
             narrow << "#" << idOf(spec.name) << "{width:" << px(rectOf(spec).width) << "}\n";
 
-    style << "@media (min-width:" << kNarrowestDesignViewport << "px){\n" << wide.str() << "}\n"
-          << "@media (max-width:" << kNarrowestDesignViewport - 0.02 << "px){\n" << narrow.str() << "}\n";
+    // In print: a calculation sheet on one A4 page, black on white, from the one-column layout:
+    // the frames of results side by side, so that each result stands beside its limit; the
+    // button and the list's arrows left out; the row picked; the page's address at the foot.
+    const std::string white = cssColor(kWhite), black = cssColor(kBlack);
+    std::ostringstream print;
+    print << "html,#Form_def,#Form_def *{background:" << white << "!important;color:" << black
+          << "!important;box-shadow:none!important;outline:none!important}\n"
+          << "#Form_def{max-width:none;padding:0;display:grid;grid-template-columns:1fr 1fr;gap:8px 12px}\n"
+          << "#Form_def>*{grid-column:1/-1}\n"
+          << ".frame,.box,.list{border:1px solid " << black << "!important}\n"
+          << ".frame{gap:2px;padding:4px 8px}\n.caption{padding:2px 6px}\n"
+          << ".box,.list,.row-text{min-height:0;height:auto;line-height:1.5}\n"
+          << ".rows{position:static}\n.row-text[aria-selected=false],#Command1,.arrows{display:none}\n"
+          << "#BeamSketch line,#BeamSketch circle,#BeamSketch rect{stroke:" << black << "}\n"
+          << "#BeamSketch rect{fill:" << white << "}\n#BeamSketch text{fill:" << black << "}\n"
+          << "#Address{display:block;margin:12px 0 0;font:700 12px/1.4 " << fontFamilies(Face::ArialUnicode)
+          << ";overflow-wrap:anywhere}\n";
+    for (const ControlSpec &spec : kControls)
+        if (spec.kind == ControlKind::TextBox && spec.box > kInputFieldCount)
+            print << "#" << idOf(frameOf(spec).name) << "{grid-column:auto}\n";
+
+    style << "#Address{display:none}\n"
+          << "@media screen and (min-width:" << kNarrowestDesignViewport << "px){\n"
+          << wide.str() << "}\n"
+          << "@media print, (max-width:" << kNarrowestDesignViewport - 0.02 << "px){\n"
+          << narrow.str() << "}\n"
+          << "@page{size:A4;margin:14mm}\n@media print{\n"
+          << print.str() << "}\n";
     return style.str();
 }
 
