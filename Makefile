@@ -28,7 +28,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 nsis ninja-build qt6-base-
 # To build the web page (WebAssembly, subset fonts, compressed copies) and test it in Chromium,
 # Firefox (over its own WebDriver BiDi) and WebKit (MiniBrowser, on a virtual X server, in
 # locales compiled for it).
-WEB_PACKAGES := emscripten brotli gzip python3-fonttools python3-brotli chromium chromium-driver \
+WEB_PACKAGES := emscripten brotli gzip python3-fonttools python3-brotli librsvg2-bin chromium chromium-driver \
                 firefox-esr webkit2gtk-driver xvfb locales python3-selenium python3-websocket \
                 python3-pytest python3-pil python3-numpy poppler-utils
 WEB_DIR ?= build-web

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the web page's folder: the calculation compiled to WebAssembly, the page (with its
-# styles and script inline) written from the window's tables by the native build's web-page
-# program, the two faces subset to the characters the page shows, and a brotli and a gzip copy
-# of each file beside it.
+# styles and script inline) and its web-app manifest written from the window's tables by the
+# native build's web-page program, the two faces subset to the characters the page shows, the
+# icon as PNGs, the service worker that keeps the site for use offline, and a brotli and a gzip
+# copy of each file beside it.
 #   [CMAKE_FLAGS=...] web/build-site.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [JOBS]
 set -euo pipefail
 native=$1
@@ -29,7 +30,15 @@ rm -rf "$site"
 mkdir -p "$site"
 "$native/web/web-page" "$site" "$source_dir/web/page.js"
 cp "$out/wasm/web/beam_calc.wasm" "$site/"
-cp "$source_dir/packaging/org.structural.BeamDeflection.svg" "$site/icon.svg"
+icon=$source_dir/packaging/org.structural.BeamDeflection.svg
+cp "$icon" "$site/icon.svg"
+# The installed app's icons; a palette of 64 colours keeps them small and looks the same.
+for size in 192 512; do
+    rsvg-convert --width=$size --height=$size "$icon" | "$python" -c 'import sys; from PIL import Image
+Image.open(sys.stdin.buffer).quantize(64, method=Image.Quantize.FASTOCTREE).save(sys.argv[1], optimize=True)' \
+        "$site/icon-$size.png"
+done
+
 # Each face keeps only the glyphs of the page's characters, with the shaping rules that
 # browsers apply by default (Persian's joining forms among them).
 for face in NotoSans-Bold:noto-sans-bold NotoSansArabic-Bold:noto-sans-arabic-bold; do
@@ -38,9 +47,11 @@ for face in NotoSans-Bold:noto-sans-bold NotoSansArabic-Bold:noto-sans-arabic-bo
 done
 rm "$site/characters.txt"
 
-# A WOFF2 face is compressed already.
+"$python" "$source_dir/web/write-service-worker.py" "$site"
+
+# A WOFF2 face and a PNG are compressed already.
 for file in "$site"/*; do
-    [[ $file == *.woff2 ]] && continue
+    [[ $file == *.woff2 || $file == *.png ]] && continue
     brotli --force --best --keep "$file"
     gzip --force --best --keep --no-name "$file"
 done

@@ -2,7 +2,7 @@
 // WebAssembly) on the boxes' texts and the list's row, in the numbers of the browser's
 // language; an error is reported in a modal alert, after which the box at fault is selected.
 // The support list shows one row, and the row it shows is the row used. Each design is kept in
-// the address, for a colleague to open.
+// the address, for a colleague to open; the site is kept for use without a network.
 'use strict';
 
 (() => {
@@ -340,5 +340,13 @@
   if (userLanguage().startsWith('fa')) {
     report.dir = 'rtl';
     byId('ErrorReport-ok').textContent = texts.ok;
+  }
+
+  // Kept for use without a network where the browser can keep it, once the page has all it
+  // needs, so that keeping it takes nothing from the first visit.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      calculation.then(() => navigator.serviceWorker.register('service-worker.js')).catch(() => {});
+    });
   }
 })();

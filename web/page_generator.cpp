@@ -1,9 +1,9 @@
 // Writes the web page of the window from the window's own tables: index.html (the controls in
 // reading order, the sketch as inline SVG, the error report, and inline the styles, the design's
 // places, colours and faces at 893 CSS px and wider, one column below, a calculation sheet in
-// print, and the page's script) and the characters the page shows, from which the fonts are
-// subset. Text is measured with the toolkit, as the window lays it out, so the sketch's labels
-// sit on the window's baselines.
+// print, and the page's script), its web-app manifest, and the characters the page shows, from
+// which the fonts are subset. Text is measured with the toolkit, as the window lays it out, so
+// the sketch's labels sit on the window's baselines.
 #include "classic_palette.h"
 #include "error_texts.h"
 #include "design_fonts.h"
@@ -50,12 +50,12 @@ struct HeadingRole
 const HeadingRole kHeadings[] = {{"Label17(0)", "h1"}, {"Label10(0)", "h2"}, {"Label10(1)", "h2"}};
 
 // No request leaves the page's own folder, and nothing runs but the page's own inline scripts
-// (by their hashes, as are its styles) and the module.
+// (by their hashes, as are its styles), the module and the service worker.
 const char kDefaultPolicy[] = "default-src 'self'";
 const char kScriptPolicy[] = "script-src 'wasm-unsafe-eval'";
 const char kStylePolicy[] = "style-src";
-const char kOtherPolicies[] = "img-src 'self'; font-src 'self'; connect-src 'self'; object-src 'none'; "
-                              "base-uri 'none'; form-action 'none'";
+const char kOtherPolicies[] = "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+                              "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
 
 // What the page needs where it cannot compute, in Persian and in English: JavaScript turned
 // off, or the calculation's module not loaded.
@@ -75,6 +75,13 @@ const Requirement kNoModule = {
     "بخش محاسبه (WebAssembly) بارگیری نشد و دکمه %1 محاسبه نمی‌کند. اتصال را بررسی کنید و صفحه را دوباره باز کنید.",
     "The calculation (WebAssembly) could not be loaded, so %1 cannot compute. Check the connection, then reload the page."};
 // clang-format on
+
+// The program's name, for the web-app manifest: the credit strip's caption without its version.
+std::string programName()
+{
+    const std::string_view credit = kVersionCaption;
+    return std::string(credit.substr(0, credit.rfind(' ')));
+}
 
 // The error report's button, as the toolkit's Persian translation names it.
 const char kPersianOk[] = "تأیید";
@@ -273,6 +280,7 @@ class PageWriter
 public:
     std::string html(const std::string &scriptTexts, const std::string &style, const std::string &script);
     std::string css();
+    std::string manifest();
     void see(const QString &text);
     std::set<char32_t> characters;
 
@@ -520,9 +528,11 @@ std::string PageWriter::html(const std::string &scriptTexts, const std::string &
          << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << policy << "\">\n"
          << "<meta name=\"referrer\" content=\"no-referrer\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         << "<meta name=\"theme-color\" content=\"" << cssColor(kBackground) << "\">\n"
          << "<title>" << escape(kWindowTitle) << "</title>\n"
          << "<link rel=\"preload\" href=\"beam_calc.wasm\" as=\"fetch\" crossorigin>\n"
          << "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+         << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<style>" << style << "</style>\n"
          << "<noscript><style>" << kNoScriptStyle << "</style></noscript>\n"
          << "<script>" << kEarlyPressScript << "</script>\n"
@@ -539,6 +549,28 @@ std::string PageWriter::html(const std::string &scriptTexts, const std::string &
          << m_descriptions.str() << "</div>\n"
          << "<script>" << script << "</script>\n</body>\n</html>\n";
     return page.str();
+}
+
+// The web-app manifest: the program's name, its icons, and the design's ground as its colours.
+std::string PageWriter::manifest()
+{
+    const std::string name = programName();
+    const std::string ground = cssColor(kBackground);
+    std::ostringstream json;
+    json << "{\n  \"name\": " << jsonString(name + " · " + utf8(fromUtf8(kWindowTitle).simplified()))
+         << ",\n  \"short_name\": " << jsonString(name) << ",\n  \"lang\": \"en\",\n  \"dir\": \"auto\""
+         << ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n  \"id\": \"./\",\n  \"display\": \"standalone\""
+         << ",\n  \"background_color\": \"" << ground << "\",\n  \"theme_color\": \"" << ground
+         << "\",\n  \"icons\": [";
+    const char *separator = "\n";
+    for (int size : {192, 512}) {
+        json << separator << "    {\"src\": \"icon-" << size << ".png\", \"sizes\": \"" << size << 'x' << size
+             << "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
+        separator = ",\n";
+    }
+    json << ",\n    {\"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\", \"purpose\": \"any\"}\n  "
+            "]\n}\n";
+    return json.str();
 }
 
 // The rule placing a control within its frame (inside the frame's one-pixel border).
@@ -817,6 +849,7 @@ int main(int argc, char *argv[])
             page.characters.insert(c);
     std::u32string characters(page.characters.begin(), page.characters.end());
     const bool written = writeFile(dir + "/index.html", html)
+                         && writeFile(dir + "/manifest.webmanifest", page.manifest())
                          && writeFile(dir + "/characters.txt", utf8(QString::fromStdU32String(characters)));
     return written ? 0 : 1;
 }

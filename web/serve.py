@@ -18,6 +18,8 @@ TYPES = {
     '.wasm': 'application/wasm',
     '.woff2': 'font/woff2',
     '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 }
 ENCODINGS = (('br', '.br'), ('gzip', '.gz'))
 

@@ -1,6 +1,6 @@
 """The page is a static folder that asks nothing of any other host, runs nothing but its own
-inline scripts (by their hashes, as are its inline styles) and the calculation, and stores
-nothing."""
+inline scripts (by their hashes, as are its inline styles), the calculation and its service
+worker, and stores nothing but its own files for use offline."""
 import base64
 import hashlib
 import html.parser
@@ -11,7 +11,8 @@ import pytest
 from page_keys import pick_row, press_design
 
 POLICY = ("default-src 'self'; script-src 'wasm-unsafe-eval' {scripts}; style-src {styles}; img-src 'self'; "
-          "font-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
+          "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; "
+          "base-uri 'none'; form-action 'none'")
 
 
 class InlineCode(html.parser.HTMLParser):
@@ -68,9 +69,15 @@ def test_only_its_own_files_and_no_complaint(page, page_url):
     assert complaints == []
 
 
-def test_nothing_stored(page):
+def test_nothing_stored_but_the_site(page, page_url):
     pick_row(page, 0)
     press_design(page)
-    stored = page.script('return indexedDB.databases().then((databases) =>'
-                         '    [localStorage.length, sessionStorage.length, document.cookie, databases.length])')
-    assert stored == [0, 0, '', 0]
+    stored = page.script('''return (async () => {
+        await navigator.serviceWorker.ready;
+        const names = await caches.keys();
+        const kept = names.length ? (await (await caches.open(names[0])).keys()).map((r) => r.url) : [];
+        const databases = indexedDB.databases ? (await indexedDB.databases()).length : 0;
+        return [localStorage.length, sessionStorage.length, document.cookie, databases, names.length, kept];
+    })()''')
+    assert stored[:5] == [0, 0, '', 0, 1]
+    assert stored[5] and all(url.startswith(page_url) for url in stored[5])
