@@ -66,7 +66,7 @@ private Q_SLOTS:
     void frameToldBeforeMappingIsTheFrameDrawn()
     {
         Form_def window;
-        const QMargins told = PlatformWindow::frameMargins(&window);
+        const QMargins told = PlatformWindow::FrameRequest(&window).margins();
         // openbox draws a border round the window and a title bar above it.
         QVERIFY(told.top() > told.bottom());
         QVERIFY(told.left() > 0);

@@ -46,15 +46,9 @@ private:
     std::optional<QMargins> m_margins;
 };
 
-// The same, asked and waited for at once.
-inline QMargins frameMargins(QWidget *window)
-{
-    return FrameRequest(window).margins();
-}
-
 // Hands the top-level window the program's own icon where the desktop shows a window's icon
-// (the window manager's title bar and task switchers on Linux). On Windows the title bar of the
-// fixed dialog frame stays without one.
+// (the window manager's title bar and task switchers on Linux; program_icon.cpp, for every
+// system but Windows). On Windows the title bar of the fixed dialog frame stays without one.
 void showProgramIcon(QWidget *window);
 
 // The three rows of letters of a QWERTY keyboard by their keys' native scan codes, which say

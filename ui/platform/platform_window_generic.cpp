@@ -3,8 +3,8 @@
 // window is shown, often nothing, so the window is placed for its client area alone.
 #include "platform_window.h"
 
+#include "evdev_letter_rows.h"
 #include "frame_at_once.h"
-#include "program_icon.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -27,19 +27,14 @@ QMargins PlatformWindow::systemFrameMargins(QWidget *window)
     return window->windowHandle()->frameMargins();
 }
 
-void PlatformWindow::showProgramIcon(QWidget *window)
-{
-    window->setWindowIcon(programIcon());
-}
-
-// Wayland's key codes are X11's, the kernel's (evdev) codes plus 8. Elsewhere (macOS) the
-// letters' codes do not run in rows, and the shortcuts keep the toolkit's own matching.
+// Wayland's key codes are X11's. Elsewhere (macOS) the letters' codes do not run in rows, and
+// the shortcuts keep the toolkit's own matching.
 const std::array<PlatformWindow::LetterRow, 3> &PlatformWindow::letterRows()
 {
 #ifdef Q_OS_MACOS
     static constexpr std::array<LetterRow, 3> rows = {{{0, ""}, {0, ""}, {0, ""}}};
-#else
-    static constexpr std::array<LetterRow, 3> rows = {{{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}}};
-#endif
     return rows;
+#else
+    return kEvdevLetterRows;
+#endif
 }

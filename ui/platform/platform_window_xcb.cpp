@@ -4,7 +4,7 @@
 // platforms (offscreen, Wayland) are left to what Qt knows of them.
 #include "platform_window.h"
 
-#include "program_icon.h"
+#include "evdev_letter_rows.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -197,16 +197,7 @@ void PlatformWindow::keepOffTaskBar(QWidget *window)
     xcb_flush(connection);
 }
 
-// The same picture as the desktop entry's icon; Qt sets every size of it in _NET_WM_ICON, from
-// which the window manager takes the one it shows.
-void PlatformWindow::showProgramIcon(QWidget *window)
-{
-    window->setWindowIcon(programIcon());
-}
-
-// The key codes of X11 and Wayland are the kernel's (evdev) codes plus 8.
 const std::array<PlatformWindow::LetterRow, 3> &PlatformWindow::letterRows()
 {
-    static constexpr std::array<LetterRow, 3> rows = {{{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}}};
-    return rows;
+    return kEvdevLetterRows;
 }

@@ -1,9 +1,14 @@
 #include "program_icon.h"
 
+#include "platform_window.h"
+
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
-QIcon programIcon()
+// Qt hands the window manager every size (on X11 in _NET_WM_ICON), and it takes the one it shows.
+void PlatformWindow::showProgramIcon(QWidget *window)
 {
     QIcon icon;
     for (const IconImage &image : programIconImages()) {
@@ -11,5 +16,5 @@ QIcon programIcon()
                             QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(pixels));
     }
-    return icon;
+    window->setWindowIcon(icon);
 }

@@ -1,10 +1,9 @@
 // The program's own icon for the window: the desktop entry's picture in the sizes a window
 // manager shows in title bars and switchers. Its pixels are compiled in, so that showing it
 // decodes no image and loads none of the toolkit's image-format plugins (the SVG one among
-// them, and with it the SVG module).
+// them, and with it the SVG module). It gives PlatformWindow::showProgramIcon for every
+// windowing system that shows a window's icon, which is every one but Windows.
 #pragma once
-
-#include <QIcon>
 
 #include <cstdint>
 #include <span>
@@ -18,5 +17,3 @@ struct IconImage
 
 // Written at build time from the icon's PNG images under packaging/icons (icon_to_pixels).
 std::span<const IconImage> programIconImages();
-
-QIcon programIcon();
