@@ -10,6 +10,7 @@
 #include "number_words.h"
 #include "result_elision.h"
 #include "shortcut_keys.h"
+#include "untold_selection.h"
 #include "user_locale.h"
 
 #include <QContextMenuEvent>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -222,18 +222,12 @@ void TextBox::takeFocusSelected()
 }
 
 // Left, the toolkit deselects the text before the next control takes the focus, and a screen
-// reader said "Text unselected" ahead of that control. The deselection is drawn but not told:
-// its word comes from the box's editing object (Qt's QWidgetLineControl), whose signals are held
-// meanwhile. A reader asks after the box again when it next takes the focus.
+// reader said "Text unselected" ahead of that control. The deselection is drawn but not told. A
+// reader asks after the box again when it next takes the focus.
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     m_selectsOnceFocusTold = false;
-    QObject *editing = nullptr;
-    for (QObject *child : children())
-        if (child->inherits("QWidgetLineControl"))
-            editing = child;
-    const QSignalBlocker untold(editing);
-    QLineEdit::focusOutEvent(event);
+    changeSelectionUntold(*this, [this, event] { QLineEdit::focusOutEvent(event); });
 }
 
 void TextBox::focusTold()
