@@ -3,8 +3,10 @@
 #include "toolkit_translation.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 bool installToolkitTranslation(const QLocale &locale)
 {
@@ -20,4 +22,10 @@ bool installToolkitTranslation(const QLocale &locale)
         return true;
     delete translator;
     return false;
+}
+
+// The translation sets the application's direction.
+void readInToolkitDirection(QWidget *widget)
+{
+    widget->setLayoutDirection(QGuiApplication::layoutDirection());
 }

@@ -1,6 +1,7 @@
 #include "error_report.h"
 
 #include "shortcut_keys.h"
+#include "toolkit_translation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ ErrorReport::ErrorReport(const QString &title, const QString &text, QWidget *par
     // not in the window's fixed design. Its text goes through a text document, whose lines each
     // take the direction of their own script, so Persian lines start at the right, English ones
     // at the left.
-    setLayoutDirection(QGuiApplication::layoutDirection());
+    readInToolkitDirection(this);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Selecting takes no focus from the button, so that the keys, Ctrl+C among them, stay the
     // report's.

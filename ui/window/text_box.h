@@ -1,17 +1,24 @@
-// A text box of the window, Text1 to Text10: a QLineEdit that keeps its line on its own face's
-// baseline, places its caret when it is made, takes a number as one word (NumberWords) for
-// double-click and the word keys, and answers a screen reader through the window's own text
-// interface (AccessibleTextBox, installed for this class by the application's set-up). A box
-// that shows results shortens a text too wide for it, by "…" and never in its magnitude, with
-// the whole text in its tooltip. Its standard shortcuts are found by the key's position under a
-// layout without Latin letters, and its context menu reads in the toolkit's language's direction.
+// A text box of the window, Text1 to Text10: a QLineEdit that
+// - keeps its line on its own face's baseline (text_baseline.h);
+// - tells a screen reader of its focus before anything of its text: its first caret, the
+//   selection of a box tabbed into, the deselection of a box left (FocusToldFirst);
+// - takes a number as one word for double-click and the word keys (number_word_keys.h), and
+//   answers a screen reader through the window's own text interface (AccessibleTextBox,
+//   installed for this class by the application's set-up);
+// - where it shows results, shortens a text too wide for it by "…", never in its magnitude,
+//   with the whole text in its tooltip (TooWideResult);
+// - finds its standard shortcuts by the key's position under a layout without Latin letters
+//   (shortcut_keys.h);
+// - opens its context menu in the direction of the toolkit's language (toolkit_translation.h).
 #pragma once
 
-#include "result_elision.h"
+#include "focus_told_first.h"
+#include "too_wide_result.h"
 
 #include <QLineEdit>
 
 class QAccessibleInterface;
+class QStyleOptionFrame;
 
 class TextBox : public QLineEdit
 {
@@ -25,18 +32,18 @@ public:
     // Qt keeps the interface it handed out first for each widget.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
-    // For the boxes that show results: a text too wide for the box is shown shortened by "…"
-    // (ResultElision) rather than scrolled, while the box is not being edited (it has no focus, or its whole
-    // text is selected, as when tabbed into), and its tooltip is then the whole text. Typed
-    // boxes scroll, as line edits do.
-    void setCutsTooWideText(bool cuts);
-    // Selects the text of a box tabbed into, now that a screen reader has been told of the focus.
-    void focusTold();
-    // Takes the focus, and selects the text once the focus has been told, as Tab does.
-    void takeFocusSelected();
-
+    // For the boxes that show results (TooWideResult).
+    void setCutsTooWideText(bool cuts) { m_tooWide.setCuts(cuts); }
     // The text as the box shows it: its text, or its shortened form.
-    QString shownText() const;
+    QString shownText() const { return m_tooWide.shownText(); }
+
+    // Selects the text of a box tabbed into, now that a screen reader has been told of the focus.
+    void focusTold() { m_focus.focusTold(); }
+    // Takes the focus, and selects the text once the focus has been told, as Tab does.
+    void takeFocusSelected() { m_focus.takeFocusSelected(); }
+
+    // The box's frame as its style draws it.
+    QStyleOptionFrame panel() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,12 +56,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void keepTextOnItsBaseline();
-    bool showsFittingText() const;
-    ResultElision::ShownText fittingText() const;
-    void showWholeTextInToolTip();
-    bool takeWordKey(QKeyEvent *event);
-
-    bool m_cutsTooWideText = false;
-    bool m_selectsOnceFocusTold = false;
+    FocusToldFirst m_focus;
+    TooWideResult m_tooWide;
 };
