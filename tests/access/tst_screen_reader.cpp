@@ -6,6 +6,7 @@
 #include "message_catcher.h"
 #include "result_announcement.h"
 #include "shown_window.h"
+#include "text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <type_traits>
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void tabIntoABoxTellsItsFocusFirst_data();
     void tabIntoABoxTellsItsFocusFirst();
     void failingBoxTellsItsFocusFirst();
+    void boxTabbedIntoElsewhereSelectsOnceItsFocusIsTold();
+    void boxGivenTheFocusInAWindowNotActiveSelectsOnceItsFocusIsTold();
 
 private:
     template<typename T = QLineEdit>
@@ -498,6 +502,53 @@ void TestScreenReader::failingBoxTellsItsFocusFirst()
     QTRY_COMPARE(failing->selectedText(), u"abc"_s);
     QCOMPARE(spy.last(QAccessible::Focus)->object, failing);
     QCOMPARE(toldBeforeFocus(spy, failing), QList<QAccessible::Event>());
+}
+
+// A window that does not move the focus itself, as Form_def does: the box tabbed into selects its
+// text on the next turn of the event loop, after the toolkit has told its focus.
+void TestScreenReader::boxTabbedIntoElsewhereSelectsOnceItsFocusIsTold()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *left = new TextBox;
+    auto *target = new TextBox;
+    left->setText(u"650"_s);
+    target->setText(u"200"_s);
+    layout->addWidget(left);
+    layout->addWidget(target);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    left->setFocus();
+
+    AccessibleEventSpy spy;
+    QTest::keyClick(left, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(!target->hasSelectedText());
+    QTRY_COMPARE(target->selectedText(), u"200"_s);
+    QCOMPARE(spy.last(QAccessible::Focus)->object, target);
+    QCOMPARE(toldBeforeFocus(spy, target), QList<QAccessible::Event>());
+}
+
+// The box at fault after an error report, where another window took the activation meanwhile:
+// its focus comes, and is told, only with the window's activation, and its text is selected after.
+void TestScreenReader::boxGivenTheFocusInAWindowNotActiveSelectsOnceItsFocusIsTold()
+{
+    auto *box = control<TextBox>("Text3");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    box->takeFocusSelected();
+    QVERIFY(!box->hasFocus());
+    QVERIFY(!box->hasSelectedText());
+    AccessibleEventSpy spy;
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_COMPARE(box->selectedText(), box->text());
+    QCOMPARE(spy.last(QAccessible::Focus)->object, box);
+    QCOMPARE(toldBeforeFocus(spy, box), QList<QAccessible::Event>());
 }
 
 QTEST_MAIN(TestScreenReader)
