@@ -28,7 +28,8 @@ void keepOffTaskBar(QWidget *window);
 // goes out when the request is made and the answer is waited for only when margins() is first
 // called, so that the window can build its controls meanwhile (an X11 window manager answers
 // through the server). The window gets its native window if it has none yet, so its flags and
-// fixed size must be set before. Zero where the platform does not tell.
+// fixed size must be set before. Zero where the platform does not tell, and where an X11 window
+// manager that claims to answer has not done so a quarter of a second after margins() asked.
 class FrameRequest
 {
 public:

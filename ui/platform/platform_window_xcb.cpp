@@ -7,9 +7,7 @@
 #include "evdev_letter_rows.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -19,11 +17,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <poll.h>
 
 namespace {
 
@@ -66,6 +68,63 @@ xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t
 PropertyReply propertyReply(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
     return PropertyReply(xcb_get_property_reply(connection, cookie, nullptr));
+}
+
+// The frame a window manager draws round a window, in device pixels.
+struct FrameExtents
+{
+    uint32_t left, right, top, bottom;
+};
+
+// The window's _NET_FRAME_EXTENTS, where the window manager has set them.
+std::optional<FrameExtents> frameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const PropertyReply reply =
+        propertyReply(connection, askProperty(connection, window, extents, XCB_ATOM_CARDINAL, 4));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return FrameExtents{sides[0], sides[1], sides[2], sides[3]};
+}
+
+// How long a window manager that claims to answer a frame request is given to set the extents.
+constexpr std::chrono::milliseconds kFramePatience{250};
+
+bool setsFrameExtents(const xcb_generic_event_t *event, xcb_window_t window, xcb_atom_t extents)
+{
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    return change->window == window && change->atom == extents && change->state == XCB_PROPERTY_NEW_VALUE;
+}
+
+// Waits, for kFramePatience at most, until the window manager sets the window's frame extents.
+// Qt's own event reader takes every event of Qt's connection, so the change is heard on a
+// connection of its own to the display that Qt opened (DISPLAY's: the program takes no -display
+// argument), which asks to be told of the window's property changes.
+std::optional<FrameExtents> awaitFrameExtents(xcb_window_t window, xcb_atom_t extents)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kFramePatience;
+    xcb_connection_t *watcher = xcb_connect(nullptr, nullptr);
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(watcher, window, XCB_CW_EVENT_MASK, &propertyChanges);
+    // Read once the changes are asked for, so that extents set meanwhile are not missed.
+    std::optional<FrameExtents> sides = frameExtents(watcher, window, extents);
+    pollfd readable{xcb_get_file_descriptor(watcher), POLLIN, 0};
+    while (!sides) {
+        if (xcb_generic_event_t *event = xcb_poll_for_event(watcher)) {
+            if (setsFrameExtents(event, window, extents))
+                sides = frameExtents(watcher, window, extents);
+            free(event);
+            continue;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(watcher)
+            || (poll(&readable, 1, int(left.count())) < 0 && errno != EINTR))
+            break;
+    }
+    xcb_disconnect(watcher);
+    return sides;
 }
 
 } // namespace
@@ -163,24 +222,15 @@ QMargins PlatformWindow::FrameRequest::margins()
     if (std::find(atoms, atoms + count, pending->request) == atoms + count)
         return *m_margins;
 
-    // The window manager answers by setting the property, most often before this is asked; Qt's
-    // own event reader has the connection's events, so the property is read until it is there.
-    constexpr int kPatienceMs = 250;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        const PropertyReply reply = propertyReply(
-            connection, askProperty(connection, pending->window, pending->extents, XCB_ATOM_CARDINAL, 4));
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            // left, right, top, bottom, in device pixels
-            const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-            const qreal ratio = m_window->windowHandle()->devicePixelRatio();
-            auto logical = [ratio](uint32_t side) { return qCeil(side / ratio); };
-            m_margins = QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
-            return *m_margins;
-        }
-        QThread::usleep(100);
-    } while (waited.elapsed() < kPatienceMs);
+    // The window manager answers by setting the property, most often before this is asked.
+    std::optional<FrameExtents> sides = frameExtents(connection, pending->window, pending->extents);
+    if (!sides)
+        sides = awaitFrameExtents(pending->window, pending->extents);
+    if (sides) {
+        const qreal ratio = m_window->windowHandle()->devicePixelRatio();
+        auto logical = [ratio](uint32_t side) { return qCeil(side / ratio); };
+        m_margins = QMargins(logical(sides->left), logical(sides->top), logical(sides->right), logical(sides->bottom));
+    }
     return *m_margins;
 }
 
