@@ -2,15 +2,9 @@
 // than on first use by whichever control happens to be made first.
 #include "application.h"
 
-#include "accessible_window.h"
-#include "caption_label.h"
-#include "control_note.h"
+#include "accessible_factory.h"
 #include "design_fonts.h"
 #include "fixed_style.h"
-#include "group_frame.h"
-#include "result_announcement.h"
-#include "support_list.h"
-#include "text_box.h"
 #include "toolkit_translation.h"
 
 #include <QAccessible>
@@ -25,11 +19,5 @@ void setUpApplication()
     // The window is a fixed design: it looks the same whatever style the desktop picks.
     QApplication::setStyle(new FixedStyle);
     addBundledFaces();
-    QAccessible::installFactory(CaptionLabel::accessibleInterface);
-    QAccessible::installFactory(TextBox::accessibleInterface);
-    QAccessible::installFactory(accessibleWindow);
-    QAccessible::installFactory(SupportList::accessibleInterface);
-    QAccessible::installFactory(ResultAnnouncer::accessibleInterface);
-    QAccessible::installFactory(ControlNote::accessibleInterface);
-    QAccessible::installFactory(GroupFrame::accessibleInterface);
+    QAccessible::installFactory(createAccessibleInterface);
 }

@@ -3,6 +3,6 @@
 #pragma once
 
 // In this order: the desktop file name, Qt's own texts in Persian for a Persian user, the fixed
-// style, the bundled faces, and the screen-reader interfaces of the captions, the text boxes
-// and the window. Call once, after the QApplication is made and before the window is.
+// style, the bundled faces, and the one factory of the screen-reader interfaces of the window's
+// own widgets. Call once, after the QApplication is made and before the window is.
 void setUpApplication();

@@ -4,7 +4,7 @@
 // focus and the row is selected, and the list's focus is followed by its row's.
 #include "accessible_support_list.h"
 
-#include "caption_label.h"
+#include "accessible_caption.h"
 
 #include <QListWidget>
 

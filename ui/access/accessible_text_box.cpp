@@ -9,7 +9,7 @@
 // text interface can go, but for its words, where a number is one.
 #include "accessible_text_box.h"
 
-#include "caption_label.h"
+#include "accessible_caption.h"
 #include "number_words.h"
 #include "user_locale.h"
 

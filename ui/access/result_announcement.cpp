@@ -4,8 +4,6 @@
 
 #include "form_design.h"
 
-#include <QAccessibleWidget>
-
 namespace {
 
 // Words from the captions beside the results (deflection, live load, permitted, practical).
@@ -14,15 +12,6 @@ const char kEnglishResults[] = "Deflection %1, live load %2; permitted %3 and %4
 // With no support condition picked: why the limit came alone, then the limit.
 const char kPersianPractical[] = "%1؛ خيز مجاز اجرايي %2";
 const char kEnglishPractical[] = "%1; practical limit %2";
-
-class AccessibleAnnouncer : public QAccessibleWidget
-{
-public:
-    explicit AccessibleAnnouncer(QWidget *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
-};
 
 // A number as an English voice reads it: Persian and Arabic-Indic digits and signs become ASCII
 // ones, and the marks that keep a sign beside its digits go.
@@ -64,14 +53,6 @@ Announcement resultAnnouncement(const DesignResults &results)
             .arg(inEnglishDigits(results.total), inEnglishDigits(results.live), inEnglishDigits(results.permittedTotal),
                  inEnglishDigits(results.permittedLive), practical);
     return {persian, english};
-}
-
-QAccessibleInterface *ResultAnnouncer::accessibleInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ResultAnnouncer"))
-        if (auto *announcer = qobject_cast<ResultAnnouncer *>(object))
-            return new AccessibleAnnouncer(announcer);
-    return nullptr;
 }
 
 ResultAnnouncer::ResultAnnouncer(QWidget *parent)

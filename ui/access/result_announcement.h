@@ -8,8 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-class QAccessibleInterface;
-
 // The texts of the result boxes that a Design wrote; an empty one was not written.
 struct DesignResults
 {
@@ -39,8 +37,4 @@ public:
     explicit ResultAnnouncer(QWidget *parent);
 
     void announce(const Announcement &announcement);
-
-    // The accessibility factory that makes the announcer a notification. Installed by the
-    // application's set-up.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 };

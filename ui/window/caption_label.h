@@ -3,9 +3,6 @@
 // To a screen reader it is static text, and the label of the control beside it (its buddy).
 #pragma once
 
-#include <QAccessible>
-#include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,10 +18,6 @@ public:
     QWidget *buddy() const { return m_buddy; }
     void setBuddy(QWidget *buddy) { m_buddy = buddy; }
 
-    // The accessibility factory that makes each caption static text and the label of its
-    // buddy. Installed by the application's set-up.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -33,6 +26,3 @@ private:
     Qt::Alignment m_alignment;
     QPointer<QWidget> m_buddy;
 };
-
-// The captions beside a control that name it (their buddy is the control), as its labels.
-QList<QPair<QAccessibleInterface *, QAccessible::Relation>> captionRelations(const QWidget *control);

@@ -4,7 +4,6 @@
 
 #include "classic_palette.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QScreen>
 
@@ -16,14 +15,6 @@ namespace {
 constexpr int kGapInCharacters = 2;
 
 } // namespace
-
-QAccessibleInterface *ControlNote::accessibleInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ControlNote"))
-        if (auto *note = qobject_cast<ControlNote *>(object))
-            return new QAccessibleWidget(note, QAccessible::ToolTip);
-    return nullptr;
-}
 
 ControlNote::ControlNote(QWidget *window, const QFont &font)
     : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)

@@ -10,8 +10,6 @@
 
 #include <chrono>
 
-class QAccessibleInterface;
-
 class ControlNote : public QLabel
 {
     Q_OBJECT
@@ -25,10 +23,6 @@ public:
 
     // Shows the two lines right of the control, for kShownFor from now.
     void showBeside(const QWidget *control, const QString &persian, const QString &english);
-
-    // The accessibility factory that makes the note a tooltip. Installed by the application's
-    // set-up.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class CaptionLabel;
-class QAccessibleInterface;
 
 class GroupFrame : public QFrame
 {
@@ -20,10 +19,6 @@ public:
     // The caption at the frame's top that names the group; it labels the frame.
     CaptionLabel *heading() const { return m_heading; }
     void setHeading(CaptionLabel *heading);
-
-    // The accessibility factory that makes the frame a grouping. Installed by the application's
-    // set-up.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 private:
     QPointer<CaptionLabel> m_heading;

@@ -7,14 +7,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-QAccessibleInterface *SupportList::accessibleInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SupportList"))
-        if (auto *list = qobject_cast<SupportList *>(object))
-            return new AccessibleSupportList(list);
-    return nullptr;
-}
-
 SupportList::SupportList(QWidget *parent)
     : QListWidget(parent)
 {

@@ -8,18 +8,12 @@
 
 #include <QListWidget>
 
-class QAccessibleInterface;
-
 class SupportList : public QListWidget
 {
     Q_OBJECT
 
 public:
     explicit SupportList(QWidget *parent = nullptr);
-
-    // The accessibility factory that gives the list its own interface (AccessibleSupportList).
-    // Installed by the application's set-up before the list is made.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

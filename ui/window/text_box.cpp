@@ -1,6 +1,5 @@
 #include "text_box.h"
 
-#include "accessible_text_box.h"
 #include "number_word_keys.h"
 #include "shortcut_keys.h"
 #include "text_baseline.h"
@@ -18,14 +17,6 @@ TextBox::TextBox(QWidget *parent)
 {
     keepTextOnItsBaseline(this);
     matchShortcutsByKeyPosition(this);
-}
-
-QAccessibleInterface *TextBox::accessibleInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TextBox"))
-        if (auto *box = qobject_cast<TextBox *>(object))
-            return new AccessibleTextBox(box);
-    return nullptr;
 }
 
 QStyleOptionFrame TextBox::panel() const

@@ -3,8 +3,7 @@
 // - tells a screen reader of its focus before anything of its text: its first caret, the
 //   selection of a box tabbed into, the deselection of a box left (FocusToldFirst);
 // - takes a number as one word for double-click and the word keys (number_word_keys.h), and
-//   answers a screen reader through the window's own text interface (AccessibleTextBox,
-//   installed for this class by the application's set-up);
+//   answers a screen reader through the window's own text interface (AccessibleTextBox);
 // - where it shows results, shortens a text too wide for it by "…", never in its magnitude,
 //   with the whole text in its tooltip (TooWideResult);
 // - finds its standard shortcuts by the key's position under a layout without Latin letters
@@ -17,7 +16,6 @@
 
 #include <QLineEdit>
 
-class QAccessibleInterface;
 class QStyleOptionFrame;
 
 class TextBox : public QLineEdit
@@ -26,11 +24,6 @@ class TextBox : public QLineEdit
 
 public:
     explicit TextBox(QWidget *parent = nullptr);
-
-    // The accessibility factory that gives each TextBox, and no other line edit, the window's
-    // own text interface. Installed by the application's set-up before the first box is made:
-    // Qt keeps the interface it handed out first for each widget.
-    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
     // For the boxes that show results (TooWideResult).
     void setCutsTooWideText(bool cuts) { m_tooWide.setCuts(cuts); }
