@@ -104,10 +104,12 @@ bench: deps
 	build-bench/bench/bench_design_clicks 10000
 
 # The program as built for a windowing system that is neither X11 nor Windows, so that it keeps
-# building where only what Qt offers portably serves.
-generic: deps
+# building where only what Qt offers portably serves, and the tests that run its platform module:
+# the window, its frame request and shortcuts, and the command line, on the offscreen platform.
+generic: test-deps
 	cmake --preset generic $(CMAKE_FLAGS)
 	cmake --build --preset generic --parallel $(JOBS)
+	ctest --preset generic --parallel $(JOBS)
 
 # The Windows zip and installer in build-windows/, after every test under Wine; see README.
 windows: deps
