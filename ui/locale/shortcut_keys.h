@@ -5,8 +5,6 @@
 // its key's place on a QWERTY keyboard. Layouts with Latin letters keep their own.
 #pragma once
 
-#include <QObject>
-
 class QKeyEvent;
 class QWidget;
 

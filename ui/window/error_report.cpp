@@ -3,12 +3,12 @@
 #include "shortcut_keys.h"
 #include "toolkit_translation.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
