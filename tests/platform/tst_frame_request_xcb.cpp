@@ -130,7 +130,7 @@ void TestFrameRequestXcb::frameRequest_data()
     const QMargins told(4, 23, 5, 6); // left, top, right, bottom
     QTest::newRow("no window manager that answers") << false << -1 << false << QMargins() << false;
     QTest::newRow("answered before the margins are asked") << true << 0 << true << told << false;
-    QTest::newRow("answered while the margins are awaited") << true << 100 << false << told << false;
+    QTest::newRow("answered while the margins are awaited") << true << 30 << false << told << false;
     QTest::newRow("answered too late") << true << 1000 << false << QMargins() << true;
     QTest::newRow("never answered") << true << -1 << false << QMargins() << true;
 }
