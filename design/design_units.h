@@ -1,10 +1,10 @@
 // The design's own units, as its tables give them: places and sizes in twips, colours in the
-// 0x00BBGGRR notation or as a system colour number, and the two faces it names. Every colour
-// the window or its sketch names is defined here, once. Plain data: QtCore alone.
+// 0x00BBGGRR notation or as a system colour number, the alignment of a text, and the two faces
+// it names. Every colour the window or its sketch names is defined here, once. Standard C++
+// alone: ui/look/design_qt.h turns these into the toolkit's types.
 #pragma once
 
-#include <QRect>
-
+#include <cstdint>
 #include <span>
 
 constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
@@ -14,13 +14,51 @@ constexpr int twipsToPixels(int twips)
     return twips / kTwipsPerPixel;
 }
 
-constexpr QRect twipsRect(int left, int top, int width, int height)
+struct TwipsPoint
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    int x, y;
+};
+
+// A place and a size in twips.
+struct TwipsRect
+{
+    int left, top, width, height;
+
+    constexpr bool contains(const TwipsRect &inner) const
+    {
+        return left <= inner.left && top <= inner.top && inner.left + inner.width <= left + width
+               && inner.top + inner.height <= top + height;
+    }
+};
+
+// In pixels at 96 dots per inch, the density the design was laid out for.
+struct PixelPoint
+{
+    int x, y;
+};
+
+struct PixelRect
+{
+    int left, top, width, height;
+
+    friend constexpr bool operator==(const PixelRect &, const PixelRect &) = default;
+};
+
+constexpr PixelPoint toPixels(TwipsPoint point)
+{
+    return {twipsToPixels(point.x), twipsToPixels(point.y)};
 }
 
+constexpr PixelRect toPixels(const TwipsRect &rect)
+{
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width), twipsToPixels(rect.height)};
+}
+
+// Where a text lies across its box.
+enum class Alignment { Left, Centre, Right };
+
 // A colour value of the design. The top bit set means system colour n of the desktop.
-using DesignColor = quint32;
+using DesignColor = std::uint32_t;
 
 constexpr bool isSystemColor(DesignColor value)
 {
@@ -38,16 +76,16 @@ constexpr DesignColor ButtonText = 0x80000012;
 // The classic desktop's standard scheme, as 0xRRGGBB: what the design's system colours stand
 // for, whatever theme the desktop has. classic_palette.cpp builds the whole palette around them.
 namespace ClassicScheme {
-constexpr quint32 Desktop = 0x3A6EA5;
-constexpr quint32 ButtonFace = 0xD4D0C8;
-constexpr quint32 ButtonText = 0x000000;
-constexpr quint32 Window = 0xFFFFFF; // the ground of text boxes and lists
-constexpr quint32 WindowText = 0x000000;
-constexpr quint32 GreyText = 0x808080;
+constexpr std::uint32_t Desktop = 0x3A6EA5;
+constexpr std::uint32_t ButtonFace = 0xD4D0C8;
+constexpr std::uint32_t ButtonText = 0x000000;
+constexpr std::uint32_t Window = 0xFFFFFF; // the ground of text boxes and lists
+constexpr std::uint32_t WindowText = 0x000000;
+constexpr std::uint32_t GreyText = 0x808080;
 } // namespace ClassicScheme
 
 // A design colour as 0xRRGGBB, system colours taken from the classic scheme.
-constexpr quint32 designRgb(DesignColor value)
+constexpr std::uint32_t designRgb(DesignColor value)
 {
     switch (value) {
     case SystemColor::WindowBackground:
@@ -102,8 +140,10 @@ constexpr std::span<const char *const> faceFamilies(Face face)
     return kMsSansSerifFamilies;
 }
 
-// A size in points as pixels at 96 dots per inch, the density the design was laid out for.
+// A size in points as whole pixels at 96 dots per inch, the density the design was laid out
+// for, the nearest one, a half rounded away from zero.
 constexpr int pointsToPixels(double points)
 {
-    return qRound(points * 96 / 72);
+    const double pixels = points * 96 / 72;
+    return pixels >= 0 ? int(pixels + 0.5) : int(pixels - 0.5);
 }

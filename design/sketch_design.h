@@ -1,10 +1,9 @@
 // The sketch of the three support conditions as data: one table of lines, circles, labels and
-// the panel behind them, in the design's stacking order, topmost first. Plain data: QtCore alone.
+// the panel behind them, in the design's stacking order, topmost first. Plain data, on the
+// standard library alone.
 #pragma once
 
 #include "design_units.h"
-
-#include <Qt>
 
 namespace SketchDesign {
 
@@ -17,7 +16,7 @@ struct SketchElement
     int a, b, c, d;     // twips: a line from (a, b) to (c, d); a box at (a, b) of size c × d
     DesignColor colour; // of a line, an outline or a text
     DesignColor fill;   // of the panel
-    Qt::Alignment alignment;
+    Alignment alignment;
     const char *text; // UTF-8
 };
 
@@ -33,7 +32,7 @@ inline constexpr char kAccessibleName[] =
 
 constexpr DesignColor kDefaultLine = SystemColor::WindowText;
 constexpr auto L = SketchElementKind::Line;
-constexpr auto kRight = Qt::AlignRight;
+constexpr auto kRight = Alignment::Right;
 
 // clang-format off
 inline constexpr SketchElement kElements[] = {
@@ -65,7 +64,7 @@ inline constexpr SketchElement kElements[] = {
     {"Line11", L, 5040, 5640, 5040, 6120, kDefaultLine, 0, {}, nullptr},
     {"Line10", L, 1920, 5640, 1920, 6120, kDefaultLine, 0, {}, nullptr},
     {"Line9", L, 1920, 4680, 5040, 4680, kDefaultLine, 0, {}, nullptr},
-    {"Label4(0)", SketchElementKind::Label, 5400, 5040, 855, 495, SystemColor::ButtonText, 0, Qt::AlignHCenter, "ساده"},
+    {"Label4(0)", SketchElementKind::Label, 5400, 5040, 855, 495, SystemColor::ButtonText, 0, Alignment::Centre, "ساده"},
     {"Line8", L, 4800, 5400, 5280, 5400, kDefaultLine, 0, {}, nullptr},
     {"Line6(1)", L, 5040, 5160, 4800, 5400, kDefaultLine, 0, {}, nullptr},
     {"Line7(1)", L, 5040, 5160, 5280, 5400, kDefaultLine, 0, {}, nullptr},

@@ -7,6 +7,7 @@
 #include "classic_palette.h"
 #include "error_texts.h"
 #include "design_fonts.h"
+#include "design_qt.h"
 #include "form_design.h"
 #include "result_announcement.h"
 #include "sketch_design.h"
@@ -206,7 +207,8 @@ struct Rect
 
 Rect rectOf(const ControlSpec &spec)
 {
-    return {twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width), twipsToPixels(spec.height)};
+    const PixelRect place = toPixels(spec.place);
+    return {place.left, place.top, place.width, place.height};
 }
 
 const ControlSpec *control(std::string_view name)
@@ -387,7 +389,7 @@ Rect sketchBounds()
                         ? QRect(QPoint(twipsToPixels(element.a), twipsToPixels(element.b)),
                                 QPoint(twipsToPixels(element.c), twipsToPixels(element.d)))
                               .normalized()
-                        : twipsRect(element.a, element.b, element.c, element.d);
+                        : pixelRect({element.a, element.b, element.c, element.d});
         box.adjust(0, 0, 1, 1);
         left = std::min(left, box.left());
         top = std::min(top, box.top());
@@ -446,8 +448,8 @@ void PageWriter::writeSketch(std::ostream &out)
             const QTextLine line = layout.createLine();
             layout.endLayout();
             const double baseline = b + line.ascent();
-            const bool right = element->alignment & Qt::AlignRight;
-            const bool centre = element->alignment & Qt::AlignHCenter;
+            const bool right = element->alignment == Alignment::Right;
+            const bool centre = element->alignment == Alignment::Centre;
             const double x = right ? a + c : centre ? a + c / 2 : a;
             const char *anchor = right ? "end" : centre ? "middle" : "start";
             const bool persian = std::any_of(text.begin(), text.end(), [](QChar ch) { return isArabicScript(ch.unicode()); });
@@ -619,7 +621,9 @@ std::string PageWriter::css()
         const double size = pointsToPixels(spec.points);
         style << id << "{background:" << cssColor(background) << ";color:" << cssColor(text)
               << ";font-family:" << fontFamilies(spec.face) << ";font-size:" << px(size) << ";text-align:"
-              << (spec.alignment & Qt::AlignRight ? "right" : spec.alignment & Qt::AlignHCenter ? "center" : "left")
+              << (spec.alignment == Alignment::Right    ? "right"
+                  : spec.alignment == Alignment::Centre ? "center"
+                                                        : "left")
               << "}\n";
         if (spec.kind == ControlKind::TextBox)
             // The toolkit's frame: an outline a shade darker than the face, the ground inside it.

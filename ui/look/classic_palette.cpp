@@ -2,6 +2,9 @@
 // the desktop's theme, dark ones included.
 #include "classic_palette.h"
 
+#include "design_units.h"
+
+#include <QColor>
 #include <QPalette>
 
 namespace {
@@ -46,9 +49,4 @@ const QPalette &classicPalette()
 {
     static const QPalette palette = makeClassicPalette();
     return palette;
-}
-
-QColor designColor(DesignColor value)
-{
-    return QColor::fromRgb(designRgb(value));
 }

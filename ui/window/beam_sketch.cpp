@@ -10,8 +10,8 @@
 #include "beam_sketch.h"
 
 #include "caption_text.h"
-#include "classic_palette.h"
 #include "design_fonts.h"
+#include "design_qt.h"
 #include "sketch_design.h"
 
 #include <QImage>
@@ -39,7 +39,7 @@ QRect boxOf(const SketchElement &element)
 {
     if (element.kind == SketchElementKind::Line)
         return QRect(pixelPoint(element.a, element.b), pixelPoint(element.c, element.d)).normalized();
-    return twipsRect(element.a, element.b, element.c, element.d);
+    return pixelRect({element.a, element.b, element.c, element.d});
 }
 
 // The raster engine puts an aliased stroke at integer coordinates over the pixel right of and
@@ -132,7 +132,7 @@ void drawElement(QPainter &painter, const SketchElement &element)
     }
     case SketchElementKind::Label:
         painter.setPen(designColor(element.colour));
-        drawCaption(painter, box, QString::fromUtf8(element.text), element.alignment);
+        drawCaption(painter, box, QString::fromUtf8(element.text), toQtAlignment(element.alignment));
         break;
     case SketchElementKind::Panel:
         // The border lies inside the rectangle; the rounded corners are smoothed.

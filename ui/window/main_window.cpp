@@ -8,6 +8,7 @@
 #include "control_note.h"
 #include "design_button.h"
 #include "design_fonts.h"
+#include "design_qt.h"
 #include "design_zoom.h"
 #include "error_report.h"
 #include "error_texts.h"
@@ -77,7 +78,7 @@ Form_def::Form_def(QWidget *parent)
     // the zoom and in the place that fit it to the screen. The window manager gives a fixed-size
     // window a frame of its own, so the size is fixed before it is asked. Where the design fits
     // with room for any frame, the controls are built while the window manager answers.
-    const QSize designed = twipsRect(0, 0, kWidth, kHeight).size();
+    const QSize designed = pixelRect({0, 0, kWidth, kHeight}).size();
     setFixedSize(designed);
     PlatformWindow::FrameRequest frame(this);
     const QRect available = screen()->availableGeometry();
@@ -115,7 +116,7 @@ void Form_def::createControls()
             widget = new GroupFrame(parent);
             break;
         case ControlKind::Label: {
-            auto *label = new CaptionLabel(caption, spec.alignment, parent);
+            auto *label = new CaptionLabel(caption, toQtAlignment(spec.alignment), parent);
             // A screen reader says what the strip shows; the meaning comes as the description.
             label->setAccessibleName(label->text().simplified());
             widget = label;
@@ -151,8 +152,7 @@ void Form_def::createControls()
         }
 
         widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(m_zoom.map(twipsRect(spec.left, spec.top, spec.width, spec.height))
-                                .translated(-parent->mapTo(this, QPoint())));
+        widget->setGeometry(m_zoom.map(pixelRect(spec.place)).translated(-parent->mapTo(this, QPoint())));
         if (spec.meaning)
             widget->setAccessibleDescription(QString::fromUtf8(spec.meaning));
         if (spec.kind != ControlKind::Frame) {
