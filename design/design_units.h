@@ -79,7 +79,7 @@ namespace ClassicScheme {
 constexpr std::uint32_t Desktop = 0x3A6EA5;
 constexpr std::uint32_t ButtonFace = 0xD4D0C8;
 constexpr std::uint32_t ButtonText = 0x000000;
-constexpr std::uint32_t Window = 0xFFFFFF; // the ground of text boxes and lists
+constexpr std::uint32_t BoxGround = 0xFFFFFF; // the ground of text boxes and lists
 constexpr std::uint32_t WindowText = 0x000000;
 constexpr std::uint32_t GreyText = 0x808080;
 } // namespace ClassicScheme
@@ -89,7 +89,7 @@ constexpr std::uint32_t designRgb(DesignColor value)
 {
     switch (value) {
     case SystemColor::WindowBackground:
-        return ClassicScheme::Window;
+        return ClassicScheme::BoxGround;
     case SystemColor::WindowText:
         return ClassicScheme::WindowText;
     case SystemColor::ButtonFace:

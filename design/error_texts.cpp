@@ -55,7 +55,7 @@ const FormDesign::ControlSpec *findControl(std::string_view name)
 const FormDesign::ControlSpec *inputBox(InputField box)
 {
     for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
-        if (spec.kind == FormDesign::ControlKind::TextBox && spec.box == int(box))
+        if (spec.kind == FormDesign::ControlKind::TextBox && spec.textBoxNumber == int(box))
             return &spec;
     }
     return nullptr;

@@ -44,7 +44,7 @@ struct ControlSpec
     Face face;
     double points;
     Alignment alignment;
-    int box;             // n of a text box Textn, else 0
+    int textBoxNumber;   // n of the text box Textn, its field's number in the calculation; else 0
     const char *caption; // UTF-8, exactly as shown; nullptr where the control shows none
     const char *meaning; // in English, with the unit: the description a screen reader gives
     // The caption strip beside the control, whose shown text is in the control's name.
@@ -62,50 +62,45 @@ constexpr int kWidth = 13395;
 constexpr int kHeight = 9720;
 constexpr DesignColor kBackground = kNavy;
 
-constexpr Layer B = Layer::Base;
-constexpr Layer S = Layer::SeamLabel;
-constexpr Layer C = Layer::Control;
 constexpr auto kLeft = Alignment::Left;
 constexpr auto kCentre = Alignment::Centre;
 constexpr auto kRight = Alignment::Right;
-constexpr auto kArial = Face::ArialUnicode;
-constexpr auto kSans = Face::MsSansSerif;
 
 // clang-format off
 inline constexpr ControlSpec kControls[] = {
-    {"Image2", ControlKind::Frame, B, {600, 480, 7335, 3735}, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr},
-    {"Label1(1)", ControlKind::Label, B, {720, 600, 7095, 375}, kRed, kWhite, kArial, 9.75, kLeft, 0, "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد", "Please enter the design data"},
-    {"Label1(0)", ControlKind::Label, B, {720, 1080, 6135, 495}, kBlack, kWhite, kArial, 12, kLeft, 0, "                    بارمرده وارده بر تير         DL (kg/m ) =                         ", "Dead load applied to the beam, DL (kg/m)"},
-    {"Text1", ControlKind::TextBox, C, {6840, 1080, 975, 495}, kPaleGrey, kNearBlackRed, kSans, 12, kLeft, 1, nullptr, "Dead load DL (kg/m)", "Label1(0)"},
-    {"Label2", ControlKind::Label, B, {720, 1680, 6135, 495}, kBlack, kWhite, kArial, 12, kLeft, 0, "                      بارزنده وارده بر تير        LL (kg/m ) =                          ", "Live load applied to the beam, LL (kg/m)"},
-    {"Text2", ControlKind::TextBox, C, {6840, 1680, 975, 495}, kPaleGrey, kStandardColor, kSans, 12, kLeft, 2, nullptr, "Live load LL (kg/m)", "Label2"},
-    {"Label3(0)", ControlKind::Label, B, {720, 2280, 6135, 495}, kBlack, kWhite, kArial, 12, kLeft, 0, "                                   وزن تير           DL (kg/m ) =                         ", "Weight of the beam (kg/m)"},
-    {"Text3", ControlKind::TextBox, C, {6840, 2280, 975, 495}, kPaleGrey, kStandardColor, kSans, 12, kLeft, 3, nullptr, "Beam weight (kg/m)", "Label3(0)"},
-    {"Label3(1)", ControlKind::Label, B, {720, 2880, 6135, 495}, kBlack, kWhite, kArial, 12, kLeft, 0, "             ممان اينرسي مقطع تير               I (cm4 ) =                         ", "Moment of inertia of the beam's cross-section, I (cm⁴)"},
-    {"Text4", ControlKind::TextBox, C, {6840, 2880, 975, 495}, kPaleGrey, kStandardColor, kSans, 12, kLeft, 4, nullptr, "Moment of inertia I (cm⁴)", "Label3(1)"},
-    {"Label3(2)", ControlKind::Label, B, {720, 3480, 6135, 495}, kBlack, kWhite, kArial, 12, kLeft, 0, "                             طول دهانه تير              L (m ) =                         ", "Span length of the beam, L (m)"},
-    {"Text5", ControlKind::TextBox, C, {6840, 3480, 975, 495}, kPaleGrey, kStandardColor, kSans, 12, kLeft, 5, nullptr, "Span L (m)", "Label3(2)"},
-    {"Image1", ControlKind::Frame, B, {8640, 600, 3975, 1575}, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr},
-    {"Label17(0)", ControlKind::Label, B, {8760, 720, 3735, 855}, kOrange, kBlack, kArial, 12, kCentre, 0, "    Compute beam Deflection  محاسبه خيز تير", "Compute beam deflection"},
-    {"Label18(1)", ControlKind::Label, B, {8760, 1680, 3735, 255}, kLightGreen, kStandardColor, kArial, 8.25, kRight, 0, kVersionCaption, "Credit and version"},
-    {"Image3", ControlKind::Frame, B, {2640, 7560, 2775, 1695}, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr},
-    {"Label7", ControlKind::Label, B, {2760, 7680, 2535, 375}, kBlack, kPaleGrey, kArial, 9, kLeft, 0, "  انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions"},
-    {"List1", ControlKind::List, C, {2760, 8040, 2535, 375}, kDarkGreen, kWhite, kArial, 12, kLeft, 0, nullptr, "Support condition", "Label7"},
-    {"Command1", ControlKind::Button, C, {2760, 8520, 2535, 660}, kLightGreen, kStandardColor, kArial, 20.25, kCentre, 0, "Design", "Run the program"},
-    {"Image4", ControlKind::Frame, B, {7920, 5160, 4455, 1455}, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(0)"},
-    {"Label10(0)", ControlKind::Label, B, {8040, 5280, 4215, 375}, kGreen, kYellow, kArial, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
-    {"Label6(1)", ControlKind::Label, B, {8040, 5640, 2895, 375}, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
-    {"Text6", ControlKind::TextBox, C, {10920, 5640, 1335, 375}, kLightGreen, kBlack, kArial, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)", "Label10(0)"},
-    {"Label6(2)", ControlKind::Label, B, {8040, 6120, 2895, 375}, kDarkNavy, kWhite, kArial, 11.25, kCentre, 0, "بار زنده", "Live load"},
-    {"Text9", ControlKind::TextBox, C, {10920, 6120, 1335, 420}, kLightGreen, kStandardColor, kArial, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)", "Label10(0)"},
-    {"Image5", ControlKind::Frame, B, {7920, 7080, 4455, 1935}, kStandardColor, kStandardColor, kArial, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(1)"},
-    {"Label10(1)", ControlKind::Label, S, {8040, 7200, 4215, 375}, kRed, kYellow, kArial, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
-    {"Label6(0)", ControlKind::Label, B, {8040, 7560, 3015, 375}, kBlack, kWhite, kArial, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
-    {"Text7", ControlKind::TextBox, C, {11040, 7560, 1215, 375}, kWhite, kBlack, kArial, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)", "Label10(1)"},
-    {"Label6(3)", ControlKind::Label, B, {8040, 8040, 3015, 375}, kBlack, kWhite, kArial, 11.25, kCentre, 0, "  بار  زنده  ", "Live load"},
-    {"Text8", ControlKind::TextBox, C, {11040, 8040, 1215, 405}, kStandardColor, kStandardColor, kArial, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)", "Label6(3)", "Label10(1)"},
-    {"Label6(4)", ControlKind::Label, B, {8040, 8520, 3015, 375}, kBlack, kWhite, kArial, 9, kRight, 0, " خيز مجاز باتوجه به مسايل اجرايي ", "Permitted deflection in view of practical construction matters"},
-    {"Text10", ControlKind::TextBox, C, {11040, 8520, 1215, 375}, kStandardColor, SystemColor::Desktop, kArial, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)", "Label6(4)"},
+    {"Image2", ControlKind::Frame, Layer::Base, {600, 480, 7335, 3735}, kStandardColor, kStandardColor, Face::ArialUnicode, 0, kLeft, 0, nullptr, nullptr},
+    {"Label1(1)", ControlKind::Label, Layer::Base, {720, 600, 7095, 375}, kRed, kWhite, Face::ArialUnicode, 9.75, kLeft, 0, "   Please  Enter Design  Data     لطفا اطلاعات طراحي را وارد کنيد", "Please enter the design data"},
+    {"Label1(0)", ControlKind::Label, Layer::Base, {720, 1080, 6135, 495}, kBlack, kWhite, Face::ArialUnicode, 12, kLeft, 0, "                    بارمرده وارده بر تير         DL (kg/m ) =                         ", "Dead load applied to the beam, DL (kg/m)"},
+    {"Text1", ControlKind::TextBox, Layer::Control, {6840, 1080, 975, 495}, kPaleGrey, kNearBlackRed, Face::MsSansSerif, 12, kLeft, 1, nullptr, "Dead load DL (kg/m)", "Label1(0)"},
+    {"Label2", ControlKind::Label, Layer::Base, {720, 1680, 6135, 495}, kBlack, kWhite, Face::ArialUnicode, 12, kLeft, 0, "                      بارزنده وارده بر تير        LL (kg/m ) =                          ", "Live load applied to the beam, LL (kg/m)"},
+    {"Text2", ControlKind::TextBox, Layer::Control, {6840, 1680, 975, 495}, kPaleGrey, kStandardColor, Face::MsSansSerif, 12, kLeft, 2, nullptr, "Live load LL (kg/m)", "Label2"},
+    {"Label3(0)", ControlKind::Label, Layer::Base, {720, 2280, 6135, 495}, kBlack, kWhite, Face::ArialUnicode, 12, kLeft, 0, "                                   وزن تير           DL (kg/m ) =                         ", "Weight of the beam (kg/m)"},
+    {"Text3", ControlKind::TextBox, Layer::Control, {6840, 2280, 975, 495}, kPaleGrey, kStandardColor, Face::MsSansSerif, 12, kLeft, 3, nullptr, "Beam weight (kg/m)", "Label3(0)"},
+    {"Label3(1)", ControlKind::Label, Layer::Base, {720, 2880, 6135, 495}, kBlack, kWhite, Face::ArialUnicode, 12, kLeft, 0, "             ممان اينرسي مقطع تير               I (cm4 ) =                         ", "Moment of inertia of the beam's cross-section, I (cm⁴)"},
+    {"Text4", ControlKind::TextBox, Layer::Control, {6840, 2880, 975, 495}, kPaleGrey, kStandardColor, Face::MsSansSerif, 12, kLeft, 4, nullptr, "Moment of inertia I (cm⁴)", "Label3(1)"},
+    {"Label3(2)", ControlKind::Label, Layer::Base, {720, 3480, 6135, 495}, kBlack, kWhite, Face::ArialUnicode, 12, kLeft, 0, "                             طول دهانه تير              L (m ) =                         ", "Span length of the beam, L (m)"},
+    {"Text5", ControlKind::TextBox, Layer::Control, {6840, 3480, 975, 495}, kPaleGrey, kStandardColor, Face::MsSansSerif, 12, kLeft, 5, nullptr, "Span L (m)", "Label3(2)"},
+    {"Image1", ControlKind::Frame, Layer::Base, {8640, 600, 3975, 1575}, kStandardColor, kStandardColor, Face::ArialUnicode, 0, kLeft, 0, nullptr, nullptr},
+    {"Label17(0)", ControlKind::Label, Layer::Base, {8760, 720, 3735, 855}, kOrange, kBlack, Face::ArialUnicode, 12, kCentre, 0, "    Compute beam Deflection  محاسبه خيز تير", "Compute beam deflection"},
+    {"Label18(1)", ControlKind::Label, Layer::Base, {8760, 1680, 3735, 255}, kLightGreen, kStandardColor, Face::ArialUnicode, 8.25, kRight, 0, kVersionCaption, "Credit and version"},
+    {"Image3", ControlKind::Frame, Layer::Base, {2640, 7560, 2775, 1695}, kStandardColor, kStandardColor, Face::ArialUnicode, 0, kLeft, 0, nullptr, nullptr},
+    {"Label7", ControlKind::Label, Layer::Base, {2760, 7680, 2535, 375}, kBlack, kPaleGrey, Face::ArialUnicode, 9, kLeft, 0, "  انتخاب شرايط تکيه گاهي تير", "Choice of the beam's support conditions"},
+    {"List1", ControlKind::List, Layer::Control, {2760, 8040, 2535, 375}, kDarkGreen, kWhite, Face::ArialUnicode, 12, kLeft, 0, nullptr, "Support condition", "Label7"},
+    {"Command1", ControlKind::Button, Layer::Control, {2760, 8520, 2535, 660}, kLightGreen, kStandardColor, Face::ArialUnicode, 20.25, kCentre, 0, "Design", "Run the program"},
+    {"Image4", ControlKind::Frame, Layer::Base, {7920, 5160, 4455, 1455}, kStandardColor, kStandardColor, Face::ArialUnicode, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(0)"},
+    {"Label10(0)", ControlKind::Label, Layer::Base, {8040, 5280, 4215, 375}, kGreen, kYellow, Face::ArialUnicode, 9.75, kCentre, 0, "  خيز ايجاد شده در تير در اثر بارهاي وارده   ", "Deflection produced in the beam by the applied loads"},
+    {"Label6(1)", ControlKind::Label, Layer::Base, {8040, 5640, 2895, 375}, kDarkNavy, kWhite, Face::ArialUnicode, 11.25, kCentre, 0, "   بار مرده و زنده  ", "Dead and live load"},
+    {"Text6", ControlKind::TextBox, Layer::Control, {10920, 5640, 1335, 375}, kLightGreen, kBlack, Face::ArialUnicode, 12, kLeft, 6, nullptr, "Deflection under dead and live load (cm)", "Label6(1)", "Label10(0)"},
+    {"Label6(2)", ControlKind::Label, Layer::Base, {8040, 6120, 2895, 375}, kDarkNavy, kWhite, Face::ArialUnicode, 11.25, kCentre, 0, "بار زنده", "Live load"},
+    {"Text9", ControlKind::TextBox, Layer::Control, {10920, 6120, 1335, 420}, kLightGreen, kStandardColor, Face::ArialUnicode, 11.25, kLeft, 9, nullptr, "Deflection under live load (cm)", "Label6(2)", "Label10(0)"},
+    {"Image5", ControlKind::Frame, Layer::Base, {7920, 7080, 4455, 1935}, kStandardColor, kStandardColor, Face::ArialUnicode, 0, kLeft, 0, nullptr, nullptr, nullptr, "Label10(1)"},
+    {"Label10(1)", ControlKind::Label, Layer::SeamLabel, {8040, 7200, 4215, 375}, kRed, kYellow, Face::ArialUnicode, 11.25, kCentre, 0, "  خيز مجاز طبق آيين نامه   ", "Permitted deflection according to the building code"},
+    {"Label6(0)", ControlKind::Label, Layer::Base, {8040, 7560, 3015, 375}, kBlack, kWhite, Face::ArialUnicode, 11.25, kCentre, 0, "   بار مرده و زنده", "Dead and live load"},
+    {"Text7", ControlKind::TextBox, Layer::Control, {11040, 7560, 1215, 375}, kWhite, kBlack, Face::ArialUnicode, 12, kLeft, 7, nullptr, "Permitted deflection under dead and live load, span/240 (cm)", "Label6(0)", "Label10(1)"},
+    {"Label6(3)", ControlKind::Label, Layer::Base, {8040, 8040, 3015, 375}, kBlack, kWhite, Face::ArialUnicode, 11.25, kCentre, 0, "  بار  زنده  ", "Live load"},
+    {"Text8", ControlKind::TextBox, Layer::Control, {11040, 8040, 1215, 405}, kStandardColor, kStandardColor, Face::ArialUnicode, 11.25, kLeft, 8, nullptr, "Permitted deflection under live load, span/360 (cm)", "Label6(3)", "Label10(1)"},
+    {"Label6(4)", ControlKind::Label, Layer::Base, {8040, 8520, 3015, 375}, kBlack, kWhite, Face::ArialUnicode, 9, kRight, 0, " خيز مجاز باتوجه به مسايل اجرايي ", "Permitted deflection in view of practical construction matters"},
+    {"Text10", ControlKind::TextBox, Layer::Control, {11040, 8520, 1215, 375}, kStandardColor, SystemColor::Desktop, Face::ArialUnicode, 12, kLeft, 10, nullptr, "Practical deflection limit (cm)", "Label6(4)"},
 };
 // clang-format on
 

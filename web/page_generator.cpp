@@ -324,7 +324,7 @@ void PageWriter::writeControl(std::ostream &out, const ControlSpec &spec, const 
         break;
     }
     case ControlKind::TextBox: {
-        const int box = spec.box;
+        const int box = spec.textBoxNumber;
         const std::string value = box <= 5 ? std::string(" value=\"") + kDefaults[box - 1] + "\"" : std::string();
         // As long a text as the toolkit's boxes hold.
         out << "<input id=\"" << id << "\" class=\"box\" type=\"text\" dir=\"ltr\" maxlength=\"32767\"" << tab << value
@@ -386,10 +386,8 @@ Rect sketchBounds()
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (const SketchElement &element : kElements) {
         QRect box = element.kind == SketchElementKind::Line
-                        ? QRect(QPoint(twipsToPixels(element.a), twipsToPixels(element.b)),
-                                QPoint(twipsToPixels(element.c), twipsToPixels(element.d)))
-                              .normalized()
-                        : pixelRect({element.a, element.b, element.c, element.d});
+                        ? QRect(pixelPoint(element.start), pixelPoint(element.end)).normalized()
+                        : pixelRect(element.box);
         box.adjust(0, 0, 1, 1);
         left = std::min(left, box.left());
         top = std::min(top, box.top());
@@ -409,19 +407,22 @@ void PageWriter::writeSketch(std::ostream &out)
     // Drawn from the bottom of the stack up, so that an earlier element lies over a later one.
     for (auto element = std::rbegin(kElements); element != std::rend(kElements); ++element) {
         const std::string colour = cssColor(element->colour);
-        const double a = twipsToPixels(element->a), b = twipsToPixels(element->b);
-        const double c = twipsToPixels(element->c), d = twipsToPixels(element->d);
+        // A box's place and size in pixels.
+        const PixelRect box = toPixels(element->box);
+        const double a = box.left, b = box.top, c = box.width, d = box.height;
         switch (element->kind) {
         case SketchElementKind::Line:
         {
+            const PixelPoint start = toPixels(element->start), end = toPixels(element->end);
+            const double x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
             // A level or upright stroke through the pixels' centres covers the pixels right of
             // and below the design's points, as the window's aliased strokes do. The toolkit
             // steps a slanted stroke from the pixels' corners, except a steep one falling to
             // the left, which keeps to the pixels right of the corners, as through the centres.
-            const bool steepToTheLeft = (c - a) * (d - b) < 0 && std::abs(c - a) <= std::abs(d - b);
-            const double shift = a == c || b == d || steepToTheLeft ? 0.5 : 0;
-            out << "<line x1=\"" << a + shift << "\" y1=\"" << b + shift << "\" x2=\"" << c + shift << "\" y2=\""
-                << d + shift << "\" stroke=\"" << colour << "\"/>\n";
+            const bool steepToTheLeft = (x2 - x1) * (y2 - y1) < 0 && std::abs(x2 - x1) <= std::abs(y2 - y1);
+            const double shift = x1 == x2 || y1 == y2 || steepToTheLeft ? 0.5 : 0;
+            out << "<line x1=\"" << x1 + shift << "\" y1=\"" << y1 + shift << "\" x2=\"" << x2 + shift << "\" y2=\""
+                << y2 + shift << "\" stroke=\"" << colour << "\"/>\n";
             break;
         }
         case SketchElementKind::Circle: {
@@ -628,7 +629,7 @@ std::string PageWriter::css()
         if (spec.kind == ControlKind::TextBox)
             // The toolkit's frame: an outline a shade darker than the face, the ground inside it.
             style << id << "{border:1px solid " << cssColor(background.darker(140)) << "}\n";
-        if (spec.kind == ControlKind::TextBox && spec.box > kInputFieldCount)
+        if (spec.kind == ControlKind::TextBox && spec.textBoxNumber > kInputFieldCount)
             // A result too wide for its box is cut at its end by "…" (whole in its tooltip).
             style << id << "{text-overflow:ellipsis}\n";
         if (spec.kind == ControlKind::List)
@@ -742,7 +743,7 @@ std::string PageWriter::css()
           << "#Address{display:block;margin:12px 0 0;font:700 12px/1.4 " << fontFamilies(Face::ArialUnicode)
           << ";overflow-wrap:anywhere}\n";
     for (const ControlSpec &spec : kControls)
-        if (spec.kind == ControlKind::TextBox && spec.box > kInputFieldCount)
+        if (spec.kind == ControlKind::TextBox && spec.textBoxNumber > kInputFieldCount)
             print << "#" << idOf(frameOf(spec).name) << "{grid-column:auto}\n";
 
     style << "#Address{display:none}\n"

@@ -19,7 +19,7 @@ struct RoleColour
 
 const RoleColour kClassicColours[] = {
     {QPalette::Window, ButtonFace},    {QPalette::WindowText, WindowText},
-    {QPalette::Base, Window},          {QPalette::AlternateBase, ButtonFace},
+    {QPalette::Base, BoxGround},       {QPalette::AlternateBase, ButtonFace},
     {QPalette::Text, WindowText},      {QPalette::PlaceholderText, GreyText},
     {QPalette::Button, ButtonFace},    {QPalette::ButtonText, ButtonText},
     {QPalette::Light, 0xFFFFFF},       {QPalette::Midlight, ButtonFace},

@@ -30,16 +30,11 @@ using namespace SketchDesign;
 
 namespace {
 
-QPoint pixelPoint(int xTwips, int yTwips)
-{
-    return QPoint(twipsToPixels(xTwips), twipsToPixels(yTwips));
-}
-
 QRect boxOf(const SketchElement &element)
 {
     if (element.kind == SketchElementKind::Line)
-        return QRect(pixelPoint(element.a, element.b), pixelPoint(element.c, element.d)).normalized();
-    return pixelRect({element.a, element.b, element.c, element.d});
+        return QRect(pixelPoint(element.start), pixelPoint(element.end)).normalized();
+    return pixelRect(element.box);
 }
 
 // The raster engine puts an aliased stroke at integer coordinates over the pixel right of and
@@ -61,8 +56,8 @@ QPen onePixelPen(DesignColor colour)
 // A line neither straight nor at 45°.
 bool isShallowSlant(const SketchElement &element)
 {
-    const int across = qAbs(element.c - element.a);
-    const int down = qAbs(element.d - element.b);
+    const int across = qAbs(element.end.x - element.start.x);
+    const int down = qAbs(element.end.y - element.start.y);
     return element.kind == SketchElementKind::Line && across != 0 && down != 0 && across != down;
 }
 
@@ -91,12 +86,12 @@ QList<QRect> thinLinePixels(QPoint from, QPoint to)
 void drawThin(QPainter &painter, const SketchElement &element)
 {
     const QTransform toDevice = painter.deviceTransform();
-    const auto devicePixel = [&toDevice](int xTwips, int yTwips) {
+    const auto devicePixel = [&toDevice](TwipsPoint point) {
         // A point names the design pixel right of and below it: the device pixel where that
         // one begins, rounded as the runs of design pixels are filled.
-        return toDevice.map(QPointF(pixelPoint(xTwips, yTwips))).toPoint();
+        return toDevice.map(QPointF(pixelPoint(point))).toPoint();
     };
-    const QList<QRect> pixels = thinLinePixels(devicePixel(element.a, element.b), devicePixel(element.c, element.d));
+    const QList<QRect> pixels = thinLinePixels(devicePixel(element.start), devicePixel(element.end));
     const QTransform fromDevice = toDevice.inverted();
     const QColor colour = designColor(element.colour);
     for (const QRect &pixel : pixels)
@@ -117,7 +112,7 @@ void drawElement(QPainter &painter, const SketchElement &element)
     switch (element.kind) {
     case SketchElementKind::Line:
         painter.setPen(onePixelPen(element.colour));
-        painter.drawLine(pixelPoint(element.a, element.b) + onPixels, pixelPoint(element.c, element.d) + onPixels);
+        painter.drawLine(pixelPoint(element.start) + onPixels, pixelPoint(element.end) + onPixels);
         break;
     case SketchElementKind::Circle: {
         // The circle's diameter is the box's smaller side, centred in the box.

@@ -125,8 +125,8 @@ void Form_def::createControls()
         case ControlKind::TextBox: {
             auto *box = new TextBox(parent);
             // Results are never shown cut to other digits; typed values scroll as typed.
-            box->setCutsTooWideText(spec.box >= int(OutputField::Text6));
-            m_textBoxes[std::size_t(spec.box)] = box;
+            box->setCutsTooWideText(spec.textBoxNumber >= int(OutputField::Text6));
+            m_textBoxes[std::size_t(spec.textBoxNumber)] = box;
             widget = box;
             break;
         }
