@@ -1,7 +1,8 @@
 // The design's own units, as its tables give them: places and sizes in twips, colours in the
-// 0x00BBGGRR notation or as a system colour number, the alignment of a text, and the two faces
-// it names. Every colour the window or its sketch names is defined here, once. Standard C++
-// alone: ui/look/design_qt.h turns these into the toolkit's types.
+// 0x00BBGGRR notation or as a system colour number (classic_scheme.h says what those stand for),
+// the alignment of a text, and the two faces it names. Every colour the window or its sketch
+// names is defined here, once. Standard C++ alone: ui/look/design_qt.h turns these into the
+// toolkit's types.
 #pragma once
 
 #include <cstdint>
@@ -72,36 +73,6 @@ constexpr DesignColor WindowText = 0x80000008;
 constexpr DesignColor ButtonFace = 0x8000000F;
 constexpr DesignColor ButtonText = 0x80000012;
 } // namespace SystemColor
-
-// The classic desktop's standard scheme, as 0xRRGGBB: what the design's system colours stand
-// for, whatever theme the desktop has. classic_palette.cpp builds the whole palette around them.
-namespace ClassicScheme {
-constexpr std::uint32_t Desktop = 0x3A6EA5;
-constexpr std::uint32_t ButtonFace = 0xD4D0C8;
-constexpr std::uint32_t ButtonText = 0x000000;
-constexpr std::uint32_t BoxGround = 0xFFFFFF; // the ground of text boxes and lists
-constexpr std::uint32_t WindowText = 0x000000;
-constexpr std::uint32_t GreyText = 0x808080;
-} // namespace ClassicScheme
-
-// A design colour as 0xRRGGBB, system colours taken from the classic scheme.
-constexpr std::uint32_t designRgb(DesignColor value)
-{
-    switch (value) {
-    case SystemColor::WindowBackground:
-        return ClassicScheme::BoxGround;
-    case SystemColor::WindowText:
-        return ClassicScheme::WindowText;
-    case SystemColor::ButtonFace:
-        return ClassicScheme::ButtonFace;
-    case SystemColor::ButtonText:
-        return ClassicScheme::ButtonText;
-    default:
-        if (isSystemColor(value)) // the desktop, and any the scheme does not name
-            return ClassicScheme::Desktop;
-        return (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
-    }
-}
 
 // The named colours of the window and the sketch.
 constexpr DesignColor kBlack = 0x00000000;

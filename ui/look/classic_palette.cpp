@@ -1,8 +1,8 @@
-// The classic desktop's standard scheme, built by hand: the toolkit's standard palette follows
-// the desktop's theme, dark ones included.
+// The classic desktop's standard scheme (classic_scheme.h) as the toolkit's palette, built by
+// hand: the toolkit's standard palette follows the desktop's theme, dark ones included.
 #include "classic_palette.h"
 
-#include "design_units.h"
+#include "classic_scheme.h"
 
 #include <QColor>
 #include <QPalette>
@@ -18,16 +18,26 @@ struct RoleColour
 };
 
 const RoleColour kClassicColours[] = {
-    {QPalette::Window, ButtonFace},    {QPalette::WindowText, WindowText},
-    {QPalette::Base, BoxGround},       {QPalette::AlternateBase, ButtonFace},
-    {QPalette::Text, WindowText},      {QPalette::PlaceholderText, GreyText},
-    {QPalette::Button, ButtonFace},    {QPalette::ButtonText, ButtonText},
-    {QPalette::Light, 0xFFFFFF},       {QPalette::Midlight, ButtonFace},
-    {QPalette::Mid, 0xA0A0A0},         {QPalette::Dark, 0x808080},
-    {QPalette::Shadow, 0x404040},      {QPalette::BrightText, 0xFFFFFF},
-    {QPalette::Highlight, 0x0A246A},   {QPalette::HighlightedText, 0xFFFFFF},
-    {QPalette::ToolTipBase, 0xFFFFE1}, {QPalette::ToolTipText, 0x000000},
-    {QPalette::Link, 0x0000FF},        {QPalette::LinkVisited, 0x800080},
+    {QPalette::Window, ButtonFace},
+    {QPalette::WindowText, WindowText},
+    {QPalette::Base, BoxGround},
+    {QPalette::AlternateBase, ButtonFace},
+    {QPalette::Text, WindowText},
+    {QPalette::PlaceholderText, GreyText},
+    {QPalette::Button, ButtonFace},
+    {QPalette::ButtonText, ButtonText},
+    {QPalette::Light, Light},
+    {QPalette::Midlight, ButtonFace},
+    {QPalette::Mid, Mid},
+    {QPalette::Dark, Dark},
+    {QPalette::Shadow, Shadow},
+    {QPalette::BrightText, BrightText},
+    {QPalette::Highlight, Highlight},
+    {QPalette::HighlightedText, HighlightedText},
+    {QPalette::ToolTipBase, ToolTipGround},
+    {QPalette::ToolTipText, ToolTipText},
+    {QPalette::Link, Link},
+    {QPalette::LinkVisited, VisitedLink},
 };
 
 // Disabled texts are grey on every classic desktop.

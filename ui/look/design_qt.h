@@ -2,6 +2,7 @@
 // alignments, for the window and for anything else that draws the design with Qt.
 #pragma once
 
+#include "classic_scheme.h"
 #include "design_units.h"
 
 #include <QColor>
