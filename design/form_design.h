@@ -20,7 +20,7 @@ enum class ControlKind { Frame, Label, TextBox, List, Button };
 // Stacking: later layers lie over earlier ones; within a layer the table order holds.
 enum class Layer { Base, SeamLabel, Control };
 
-// The toolkit's standard colour for the kind of control: see standardBackground/standardText.
+// The toolkit's standard colour for the kind of control: see backgroundOf and textColourOf.
 constexpr DesignColor kStandardColor = 0xFFFFFFFF;
 
 constexpr DesignColor standardBackground(ControlKind kind)
@@ -53,6 +53,17 @@ struct ControlSpec
     // for a frame, its own heading, which names it.
     const char *heading = nullptr;
 };
+
+// A control's colours, the toolkit's standard ones for its kind where the design names none.
+constexpr DesignColor backgroundOf(const ControlSpec &spec)
+{
+    return spec.background == kStandardColor ? standardBackground(spec.kind) : spec.background;
+}
+
+constexpr DesignColor textColourOf(const ControlSpec &spec)
+{
+    return spec.text == kStandardColor ? standardText(spec.kind) : spec.text;
+}
 
 // The credit strip's caption: the program's name and version.
 inline constexpr char kVersionCaption[] = "Beam Deflection " BEAM_DEFLECTION_VERSION;

@@ -5,6 +5,8 @@
 
 #include "design_units.h"
 
+#include <algorithm>
+
 namespace SketchDesign {
 
 enum class SketchElementKind { Line, Circle, Label, Panel };
@@ -98,5 +100,34 @@ inline constexpr SketchElement kElements[] = {
     panel("Shape1", {1560, 4680, 4815, 2535}, kBlack, kSilver),
 };
 // clang-format on
+
+// The pixels an element may cover: a line's from end to end, a box's own, each with one more
+// column and row for the last pixels of a stroke along its right and bottom edges.
+constexpr PixelRect coveredPixels(const SketchElement &element)
+{
+    if (element.kind == SketchElementKind::Line) {
+        const PixelPoint start = toPixels(element.start), end = toPixels(element.end);
+        const int left = std::min(start.x, end.x), top = std::min(start.y, end.y);
+        return {left, top, std::max(start.x, end.x) - left + 2, std::max(start.y, end.y) - top + 2};
+    }
+    const PixelRect box = toPixels(element.box);
+    return {box.left, box.top, box.width + 1, box.height + 1};
+}
+
+// The sketch's drawing area: the pixels every element may cover.
+constexpr PixelRect sketchBounds()
+{
+    PixelRect bounds = coveredPixels(kElements[0]);
+    for (const SketchElement &element : kElements) {
+        const PixelRect covered = coveredPixels(element);
+        const int right = std::max(bounds.left + bounds.width, covered.left + covered.width);
+        const int bottom = std::max(bounds.top + bounds.height, covered.top + covered.height);
+        bounds.left = std::min(bounds.left, covered.left);
+        bounds.top = std::min(bounds.top, covered.top);
+        bounds.width = right - bounds.left;
+        bounds.height = bottom - bounds.top;
+    }
+    return bounds;
+}
 
 } // namespace SketchDesign

@@ -21,7 +21,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -272,11 +271,6 @@ std::string fontFamilies(Face face)
     return families + ", sans-serif";
 }
 
-DesignColor resolved(DesignColor value, DesignColor standard)
-{
-    return value == kStandardColor ? standard : value;
-}
-
 class PageWriter
 {
 public:
@@ -380,26 +374,9 @@ void PageWriter::writeFrame(std::ostream &out, const ControlSpec &frame)
     out << "</section>\n";
 }
 
-// The sketch's drawing area: every element's box, one pixel more for the strokes' last pixels.
-Rect sketchBounds()
-{
-    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
-    for (const SketchElement &element : kElements) {
-        QRect box = element.kind == SketchElementKind::Line
-                        ? QRect(pixelPoint(element.start), pixelPoint(element.end)).normalized()
-                        : pixelRect(element.box);
-        box.adjust(0, 0, 1, 1);
-        left = std::min(left, box.left());
-        top = std::min(top, box.top());
-        right = std::max(right, box.right() + 1);
-        bottom = std::max(bottom, box.bottom() + 1);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 void PageWriter::writeSketch(std::ostream &out)
 {
-    const Rect bounds = sketchBounds();
+    const PixelRect bounds = sketchBounds();
     out << "<svg id=\"BeamSketch\" role=\"img\" aria-label=\"" << escape(kAccessibleName) << "\" width=\""
         << bounds.width << "\" height=\"" << bounds.height << "\" viewBox=\"" << bounds.left << ' ' << bounds.top
         << ' ' << bounds.width << ' ' << bounds.height << "\">\n";
@@ -617,8 +594,8 @@ std::string PageWriter::css()
         if (spec.kind == ControlKind::Frame)
             continue;
         const std::string id = "#" + idOf(spec.name);
-        const QColor background = designColor(resolved(spec.background, standardBackground(spec.kind)));
-        const QColor text = designColor(resolved(spec.text, standardText(spec.kind)));
+        const QColor background = designColor(backgroundOf(spec));
+        const QColor text = designColor(textColourOf(spec));
         const double size = pointsToPixels(spec.points);
         style << id << "{background:" << cssColor(background) << ";color:" << cssColor(text)
               << ";font-family:" << fontFamilies(spec.face) << ";font-size:" << px(size) << ";text-align:"
@@ -703,7 +680,7 @@ std::string PageWriter::css()
         wide << "#" << idOf(spec.name) << "{" << placeRule(spec, {frame.left + 1, frame.top + 1, 0, 0})
              << (spec.layer == Layer::Base ? "" : spec.layer == Layer::SeamLabel ? "z-index:1;" : "z-index:2;") << "}\n";
     }
-    const Rect sketch = sketchBounds();
+    const PixelRect sketch = sketchBounds();
     wide << "#BeamSketch{left:" << px(sketch.left) << ";top:" << px(sketch.top) << ";z-index:-1}\n"
          << "#Form_def{z-index:0}\n"
          // The row's text sits as high as the window's, above the middle of its 21 pixels.

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void deflectedLinesAreThinAndTrue();
     void neverChanges();
     void takesNoFocusAndNoClick();
+    void spansThePanel();
 
 private:
     QImage sketchImage() const
@@ -198,6 +199,15 @@ void TestBeamSketch::takesNoFocusAndNoClick()
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());
     QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, sketch->geometry().center());
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// The sketch's area is the panel's, Shape1 at (1560, 4680) twips, 4815 × 2535: (104, 312), 321 ×
+// 169 pixels, and a column and a row more for the last pixels of its border; every other
+// element lies inside it. Smaller, it would cut off those pixels or a stroke's end.
+void TestBeamSketch::spansThePanel()
+{
+    QWidget *sketch = formControl<QWidget>(*m_window, "BeamSketch");
+    QCOMPARE(sketch->geometry(), QRect(104, 312, 322, 170));
 }
 
 QTEST_MAIN(TestBeamSketch)

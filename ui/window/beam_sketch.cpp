@@ -200,10 +200,7 @@ BeamSketch::BeamSketch(const DesignZoom &zoom, QWidget *parent)
     setAccessibleName(QString::fromUtf8(kAccessibleName));
     setFont(designFont(kFace, kPoints));
 
-    QRect bounds;
-    for (const SketchElement &element : kElements)
-        bounds |= boxOf(element).adjusted(0, 0, 1, 1);
-    setGeometry(m_zoom.map(bounds));
+    setGeometry(m_zoom.map(toQRect(sketchBounds())));
 }
 
 void BeamSketch::paintEvent(QPaintEvent *)

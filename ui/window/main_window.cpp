@@ -156,9 +156,8 @@ void Form_def::createControls()
         if (spec.meaning)
             widget->setAccessibleDescription(QString::fromUtf8(spec.meaning));
         if (spec.kind != ControlKind::Frame) {
-            const QColor background =
-                designColor(spec.background == kStandardColor ? standardBackground(spec.kind) : spec.background);
-            const QColor text = designColor(spec.text == kStandardColor ? standardText(spec.kind) : spec.text);
+            const QColor background = designColor(backgroundOf(spec));
+            const QColor text = designColor(textColourOf(spec));
             QPalette colours = widget->palette();
             for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
                 colours.setColor(role, background);
