@@ -4,6 +4,7 @@
 #include "numbers.h"
 
 #include "decimal_conversion.h"
+#include "number_characters.h"
 
 #include <algorithm>
 #include <array>
@@ -16,16 +17,9 @@ namespace {
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Unicode white space: the blanks a text may have around its number.
-bool isBlank(char16_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
-           || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-           || c == 0x3000;
-}
-
 std::u16string_view trimmed(std::u16string_view text)
 {
+    using NumberCharacters::isBlank;
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
@@ -155,7 +149,7 @@ private:
 
 // The decimal marks that users' settings give, here or elsewhere: "٫" and "/" are Persian
 // users', "." and "," nearly everyone else's.
-constexpr std::u16string_view kDecimalMarks[] = {u".", u",", u"\u066B", u"/"};
+constexpr std::u16string_view kDecimalMarks[] = {u".", u",", {&NumberCharacters::kArabicDecimalSeparator, 1}, u"/"};
 
 // Whether a text that is not a number with the user's symbols is one with another decimal mark,
 // typed for other settings: with that mark as its decimal separator, and the user's own

@@ -5,10 +5,11 @@
 // which the fonts are subset. Text is measured with the toolkit, as the window lays it out, so
 // the sketch's labels sit on the window's baselines.
 #include "classic_palette.h"
-#include "error_texts.h"
 #include "design_fonts.h"
 #include "design_qt.h"
+#include "error_texts.h"
 #include "form_design.h"
+#include "number_characters.h"
 #include "result_announcement.h"
 #include "sketch_design.h"
 #include "support_conditions.h"
@@ -769,21 +770,12 @@ std::string scriptTexts(PageWriter &page)
     const Announcement practicalAlone = resultAnnouncement({{}, {}, {}, {}, QStringLiteral("{Text10}")});
     // The English words read a number in ASCII digits and signs: what each of the locales'
     // other characters becomes there, as the window's announcement turns it.
-    const qsizetype slot = results.english.indexOf(QStringLiteral("{Text6}"));
-    const qsizetype after = results.english.size() - slot - 7;
     std::string englishCharacters;
-    std::u32string candidates = U"\u200E\u200F\u061C\u066B\u066C\u2212\u00A0";
-    for (char32_t digit = 0; digit < 10; ++digit)
-        candidates += {U'\u0660' + digit, U'\u06F0' + digit};
-    for (char32_t c : candidates) {
-        const QString character = QString::fromStdU32String(std::u32string(1, c));
-        DesignResults one = placeholders;
-        one.total = character;
-        const QString english = resultAnnouncement(one).english;
-        const QString heard = english.mid(slot, english.size() - slot - after);
-        if (heard != character)
-            englishCharacters += (englishCharacters.empty() ? "" : ",") + jsonString(utf8(character)) + ":"
-                                 + jsonString(utf8(heard));
+    for (const NumberCharacters::AsciiForm &form : NumberCharacters::kAsciiForms) {
+        if (!englishCharacters.empty())
+            englishCharacters += ',';
+        englishCharacters += jsonString(utf8(QString::fromStdU32String(std::u32string(1, form.character)))) + ":"
+                             + jsonString(utf8(QString::fromStdU16String(std::u16string(form.ascii))));
     }
     json << "],\"englishCharacters\":{" << englishCharacters << "}";
     json << ",\"results\":[" << texts(utf8(results.persian)) << "," << texts(utf8(results.english))
@@ -826,9 +818,10 @@ int main(int argc, char *argv[])
     // the locales the numbers are read in.
     for (char32_t c = 0x20; c < 0x7F; ++c)
         page.characters.insert(c);
-    for (char32_t c : U"۰۱۲۳۴۵۶۷۸۹٠١٢٣٤٥٦٧٨٩٫٬−\u200E\u200F\u00A0\u202F’")
-        if (c)
-            page.characters.insert(c);
+    for (const NumberCharacters::AsciiForm &form : NumberCharacters::kAsciiForms)
+        page.characters.insert(form.character);
+    page.characters.insert(std::begin(NumberCharacters::kOtherNumberCharacters),
+                           std::end(NumberCharacters::kOtherNumberCharacters));
     std::u32string characters(page.characters.begin(), page.characters.end());
     const bool written = writeFile(dir + "/index.html", html)
                          && writeFile(dir + "/manifest.webmanifest", page.manifest())

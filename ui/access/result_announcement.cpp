@@ -3,6 +3,10 @@
 #include "result_announcement.h"
 
 #include "form_design.h"
+#include "number_characters.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -20,17 +24,13 @@ QString inEnglishDigits(const QString &number)
     QString english;
     english.reserve(number.size());
     for (const QChar c : number) {
-        const char16_t u = c.unicode();
-        if ((u >= u'\u06F0' && u <= u'\u06F9') || (u >= u'\u0660' && u <= u'\u0669'))
-            english += QChar(u'0' + (u & 0xF));
-        else if (u == u'\u066B')
-            english += u'.';
-        else if (u == u'\u066C')
-            english += u',';
-        else if (u == u'\u2212')
-            english += u'-';
-        else if (u != u'\u200E' && u != u'\u061C')
+        const auto form =
+            std::find_if(std::begin(NumberCharacters::kAsciiForms), std::end(NumberCharacters::kAsciiForms),
+                         [c](const NumberCharacters::AsciiForm &form) { return form.character == c.unicode(); });
+        if (form == std::end(NumberCharacters::kAsciiForms))
             english += c;
+        else
+            english += QStringView(form->ascii);
     }
     return english;
 }
