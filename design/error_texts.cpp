@@ -43,15 +43,6 @@ constexpr Bilingual kSentences[] = {
 // clang-format on
 static_assert(std::size(kSentences) == kErrorReasonCount);
 
-const FormDesign::ControlSpec *findControl(std::string_view name)
-{
-    for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
-        if (name == spec.name)
-            return &spec;
-    }
-    return nullptr;
-}
-
 const FormDesign::ControlSpec *inputBox(InputField box)
 {
     for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
@@ -78,8 +69,9 @@ std::string_view persianWords(std::string_view caption)
 std::string_view captionPersianWords(InputField box)
 {
     const FormDesign::ControlSpec *spec = inputBox(box);
-    const FormDesign::ControlSpec *caption = spec && spec->labelledBy ? findControl(spec->labelledBy) : nullptr;
-    return caption && caption->caption ? persianWords(caption->caption) : std::string_view();
+    if (!spec || !spec->labelledBy)
+        return {};
+    return persianWords(FormDesign::kControls[FormDesign::controlIndex(spec->labelledBy)].caption);
 }
 
 // The sentence with its slots filled: %1 by the box's name, %2 by the decimal mark.

@@ -9,6 +9,11 @@
 
 #include "design_units.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
 #ifndef BEAM_DEFLECTION_VERSION
 #error "BEAM_DEFLECTION_VERSION comes with the design_tables target"
 #endif
@@ -115,15 +120,31 @@ inline constexpr ControlSpec kControls[] = {
 };
 // clang-format on
 
-// The frame that encloses a control, the group the control belongs to; nullptr for a frame.
-constexpr const ControlSpec *enclosingFrame(const ControlSpec &control)
+// A control's place in kControls, by which whatever is built from the table finds it again.
+inline constexpr std::size_t kNoControl = std::size(kControls);
+
+constexpr std::size_t controlIndex(std::string_view name)
+{
+    for (std::size_t index = 0; index < std::size(kControls); ++index)
+        if (name == kControls[index].name)
+            return index;
+    return kNoControl;
+}
+
+constexpr std::size_t controlIndex(const ControlSpec &control)
+{
+    return std::size_t(&control - kControls);
+}
+
+// The frame that encloses a control, the group the control belongs to; kNoControl for a frame.
+constexpr std::size_t enclosingFrame(const ControlSpec &control)
 {
     if (control.kind == ControlKind::Frame)
-        return nullptr;
+        return kNoControl;
     for (const ControlSpec &frame : kControls)
         if (frame.kind == ControlKind::Frame && frame.place.contains(control.place))
-            return &frame;
-    return nullptr;
+            return controlIndex(frame);
+    return kNoControl;
 }
 
 // The rows of List1 are those of the support conditions, kSupportConditions (calc/).
@@ -133,6 +154,72 @@ constexpr const ControlSpec *enclosingFrame(const ControlSpec &control)
 inline constexpr const char *kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "List1",
                                               "Command1", "Text6", "Text7", "Text9", "Text8", "Text10"};
 // clang-format on
+
+namespace form_design_detail {
+constexpr bool isCaptionStrip(const char *name)
+{
+    const std::size_t index = controlIndex(name);
+    return index != kNoControl && kControls[index].kind == ControlKind::Label && kControls[index].caption;
+}
+
+constexpr bool captionsAreCaptionStrips()
+{
+    for (const ControlSpec &control : kControls) {
+        if ((control.labelledBy && !isCaptionStrip(control.labelledBy))
+            || (control.heading && !isCaptionStrip(control.heading)))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool isFocusable(const ControlSpec &control)
+{
+    return control.kind == ControlKind::TextBox || control.kind == ControlKind::List
+           || control.kind == ControlKind::Button;
+}
+
+constexpr bool focusOrderHoldsEachControlOnce()
+{
+    if (std::count_if(std::begin(kControls), std::end(kControls), isFocusable) != std::ssize(kFocusOrder))
+        return false;
+    for (std::size_t at = 0; at < std::size(kFocusOrder); ++at) {
+        const std::size_t index = controlIndex(kFocusOrder[at]);
+        if (index == kNoControl || !isFocusable(kControls[index]))
+            return false;
+        for (std::size_t earlier = 0; earlier < at; ++earlier)
+            if (controlIndex(kFocusOrder[earlier]) == controlIndex(kFocusOrder[at]))
+                return false;
+    }
+    return true;
+}
+
+constexpr bool framesComeBeforeTheirControls()
+{
+    for (const ControlSpec &control : kControls) {
+        const std::size_t frame = enclosingFrame(control);
+        if (frame != kNoControl && frame > controlIndex(control))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool namesAreUnique()
+{
+    for (const ControlSpec &control : kControls)
+        if (controlIndex(control.name) != controlIndex(control))
+            return false;
+    return true;
+}
+} // namespace form_design_detail
+
+// What the window and the page look controls up by is checked here, as the tables are compiled.
+static_assert(form_design_detail::namesAreUnique(), "each control has a name of its own");
+static_assert(form_design_detail::captionsAreCaptionStrips(),
+              "every labelledBy and heading is the name of a caption strip of the table");
+static_assert(form_design_detail::framesComeBeforeTheirControls(),
+              "a frame comes before the controls it encloses, so that it is there to hold them");
+static_assert(form_design_detail::focusOrderHoldsEachControlOnce(),
+              "the focus order names each text box, list and button of the table once");
 
 // The defaults that Load writes into Text1 to Text5.
 inline constexpr const char *kDefaults[] = {"650", "200", "20", "3000", "5"};

@@ -27,6 +27,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -103,12 +104,12 @@ void Form_def::createControls()
 
     new BeamSketch(m_zoom, this);
 
+    m_controls.resize(std::size(kControls));
     std::vector<std::pair<Layer, QWidget *>> stacking;
     for (const ControlSpec &spec : kControls) {
         // Each control is a child of its frame, which comes before it in the table.
-        QWidget *parent = this;
-        if (const ControlSpec *frame = enclosingFrame(spec))
-            parent = findChild<GroupFrame *>(QString::fromLatin1(frame->name), Qt::FindDirectChildrenOnly);
+        const std::size_t frame = enclosingFrame(spec);
+        QWidget *parent = frame == kNoControl ? this : m_controls[frame];
         QWidget *widget = nullptr;
         const QString caption = QString::fromUtf8(spec.caption);
         switch (spec.kind) {
@@ -151,6 +152,7 @@ void Form_def::createControls()
             break;
         }
 
+        m_controls[controlIndex(spec)] = widget;
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(m_zoom.map(pixelRect(spec.place)).translated(-parent->mapTo(this, QPoint())));
         if (spec.meaning)
@@ -172,14 +174,17 @@ void Form_def::createControls()
     // Each control is named by the shown text of its caption, and where the same caption stands
     // in two frames, by its frame's heading after it; a control and its caption are tied both
     // ways, as label and labelled. A frame with a heading is named by it.
-    const auto caption = [this](const char *name) { return findChild<CaptionLabel *>(QString::fromLatin1(name)); };
+    // The table's names of captions are those of caption strips (form_design.h checks it).
+    const auto caption = [this](const char *name) {
+        return static_cast<CaptionLabel *>(m_controls[controlIndex(name)]);
+    };
     for (const ControlSpec &spec : kControls) {
+        QWidget *control = m_controls[controlIndex(spec)];
         if (spec.kind == ControlKind::Frame && spec.heading)
-            findChild<GroupFrame *>(QString::fromLatin1(spec.name))->setHeading(caption(spec.heading));
+            static_cast<GroupFrame *>(control)->setHeading(caption(spec.heading));
         if (!spec.labelledBy)
             continue;
         auto *label = caption(spec.labelledBy);
-        auto *control = findChild<QWidget *>(QString::fromLatin1(spec.name));
         QString name = label->accessibleName();
         if (spec.heading)
             name += QStringLiteral("، ") + caption(spec.heading)->accessibleName();
@@ -202,7 +207,7 @@ void Form_def::setFocusOrder()
 {
     QWidget *previous = nullptr;
     for (const char *name : kFocusOrder) {
-        QWidget *next = findChild<QWidget *>(QString::fromLatin1(name));
+        QWidget *next = m_controls[controlIndex(name)];
         if (previous)
             setTabOrder(previous, next);
         previous = next;

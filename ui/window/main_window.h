@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ControlNote;
 class TextBox;
@@ -41,6 +42,7 @@ private:
     void Command1_Click();
     void reportError(const CalculationError &error);
 
+    std::vector<QWidget *> m_controls;                                         // by their rows in the design's table
     std::array<TextBox *, std::size_t(OutputField::Text10) + 1> m_textBoxes{}; // Text1 to Text10 by number
     QListWidget *m_list = nullptr;
     QPushButton *m_designButton = nullptr;
