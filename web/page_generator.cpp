@@ -4,6 +4,7 @@
 // print, and the page's script), its web-app manifest, and the characters the page shows, from
 // which the fonts are subset. Text is measured with the toolkit, as the window lays it out, so
 // the sketch's labels sit on the window's baselines.
+#include "accessible_names.h"
 #include "classic_palette.h"
 #include "design_fonts.h"
 #include "design_qt.h"
@@ -245,23 +246,6 @@ int tabIndex(std::string_view name)
         ++index;
     }
     return 0;
-}
-
-// The shown text of a caption, as a screen reader is given it: spaces collapsed and trimmed.
-QString shownText(const ControlSpec &caption)
-{
-    return fromUtf8(caption.caption).simplified();
-}
-
-// As the window names it: by its caption, and by its frame's heading where captions repeat.
-std::string accessibleName(const ControlSpec &spec)
-{
-    if (!spec.labelledBy)
-        return utf8(fromUtf8(spec.caption).simplified());
-    QString name = shownText(*control(spec.labelledBy));
-    if (spec.heading)
-        name += QStringLiteral("، ") + shownText(*control(spec.heading));
-    return utf8(name);
 }
 
 std::string fontFamilies(Face face)

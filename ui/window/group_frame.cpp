@@ -12,6 +12,5 @@ GroupFrame::GroupFrame(QWidget *parent)
 void GroupFrame::setHeading(CaptionLabel *heading)
 {
     m_heading = heading;
-    setAccessibleName(heading->accessibleName());
     heading->setBuddy(this);
 }

@@ -16,7 +16,8 @@ class GroupFrame : public QFrame
 public:
     explicit GroupFrame(QWidget *parent = nullptr);
 
-    // The caption at the frame's top that names the group; it labels the frame.
+    // The caption at the frame's top that names the group; it labels the frame, whose name is
+    // its text.
     CaptionLabel *heading() const { return m_heading; }
     void setHeading(CaptionLabel *heading);
 

@@ -2,6 +2,7 @@
 // "Design" runs the design command with the window as its FormFields.
 #include "main_window.h"
 
+#include "accessible_names.h"
 #include "beam_sketch.h"
 #include "caption_label.h"
 #include "classic_palette.h"
@@ -117,10 +118,7 @@ void Form_def::createControls()
             widget = new GroupFrame(parent);
             break;
         case ControlKind::Label: {
-            auto *label = new CaptionLabel(caption, toQtAlignment(spec.alignment), parent);
-            // A screen reader says what the strip shows; the meaning comes as the description.
-            label->setAccessibleName(label->text().simplified());
-            widget = label;
+            widget = new CaptionLabel(caption, toQtAlignment(spec.alignment), parent);
             break;
         }
         case ControlKind::TextBox: {
@@ -171,25 +169,21 @@ void Form_def::createControls()
         stacking.emplace_back(spec.layer, widget);
     }
 
-    // Each control is named by the shown text of its caption, and where the same caption stands
-    // in two frames, by its frame's heading after it; a control and its caption are tied both
-    // ways, as label and labelled. A frame with a heading is named by it.
-    // The table's names of captions are those of caption strips (form_design.h checks it).
+    // Each control is named as a screen reader hears it, by its caption (accessible_names.h),
+    // the meaning coming as the description, and tied to its caption both ways, as labelled and
+    // label; a frame to its heading. The table's captions are caption strips (form_design.h
+    // checks it).
     const auto caption = [this](const char *name) {
         return static_cast<CaptionLabel *>(m_controls[controlIndex(name)]);
     };
     for (const ControlSpec &spec : kControls) {
         QWidget *control = m_controls[controlIndex(spec)];
+        if (const std::string name = FormDesign::accessibleName(spec); !name.empty())
+            control->setAccessibleName(QString::fromStdString(name));
         if (spec.kind == ControlKind::Frame && spec.heading)
             static_cast<GroupFrame *>(control)->setHeading(caption(spec.heading));
-        if (!spec.labelledBy)
-            continue;
-        auto *label = caption(spec.labelledBy);
-        QString name = label->accessibleName();
-        if (spec.heading)
-            name += QStringLiteral("، ") + caption(spec.heading)->accessibleName();
-        control->setAccessibleName(name);
-        label->setBuddy(control);
+        if (spec.labelledBy)
+            caption(spec.labelledBy)->setBuddy(control);
     }
 
     m_announcer = new ResultAnnouncer(this);
