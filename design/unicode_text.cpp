@@ -1,0 +1,81 @@
+// The tables' UTF-8 is well formed, as the compiler wrote it; so is the UTF-16 of the
+// calculation, whose texts come from the toolkit or the browser.
+#include "unicode_text.h"
+
+#include "number_characters.h"
+
+#include <cstddef>
+
+std::u16string toUtf16(std::string_view utf8)
+{
+    std::u16string utf16;
+    utf16.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = [&](std::size_t offset) { return char32_t(static_cast<unsigned char>(utf8[at + offset])); };
+        char32_t c = byte(0);
+        std::size_t length = 1;
+        if (c >= 0xF0) {
+            c = (c & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+            length = 4;
+        } else if (c >= 0xE0) {
+            c = (c & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+            length = 3;
+        } else if (c >= 0xC0) {
+            c = (c & 0x1F) << 6 | (byte(1) & 0x3F);
+            length = 2;
+        }
+        if (c < 0x10000) {
+            utf16 += char16_t(c);
+        } else {
+            utf16 += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            utf16 += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        at += length;
+    }
+    return utf16;
+}
+
+std::string toUtf8(std::u16string_view utf16)
+{
+    std::string utf8;
+    utf8.reserve(utf16.size() * 2);
+    for (std::size_t at = 0; at < utf16.size(); ++at) {
+        char32_t c = utf16[at];
+        if (c >= 0xD800 && c <= 0xDBFF && at + 1 < utf16.size() && utf16[at + 1] >= 0xDC00 && utf16[at + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++at] - 0xDC00);
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else if (c < 0x800) {
+            utf8 += char(0xC0 | c >> 6);
+            utf8 += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += char(0xE0 | c >> 12);
+            utf8 += char(0x80 | (c >> 6 & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else {
+            utf8 += char(0xF0 | c >> 18);
+            utf8 += char(0x80 | (c >> 12 & 0x3F));
+            utf8 += char(0x80 | (c >> 6 & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::u16string simplified(std::u16string_view text)
+{
+    std::u16string shown;
+    shown.reserve(text.size());
+    bool blankBefore = false;
+    for (const char16_t c : text) {
+        if (NumberCharacters::isBlank(c)) {
+            blankBefore = true;
+            continue;
+        }
+        if (blankBefore && !shown.empty())
+            shown += u' ';
+        blankBefore = false;
+        shown += c;
+    }
+    return shown;
+}
