@@ -25,13 +25,10 @@ public:
     {
         return m_texts.inputs[std::size_t(int(field) - int(InputField::Text1))];
     }
-    void setOutputText(OutputField field, const std::u16string &text) override
-    {
-        outputs.texts[std::size_t(int(field) - int(OutputField::Text6))] = text;
-    }
+    void setOutputText(OutputField field, const std::u16string &text) override { outputs[field] = text; }
     std::int16_t listIndex() const override { return m_texts.listIndex; }
 
-    DesignOutputs outputs;
+    ResultTexts outputs;
 
 private:
     const DesignTexts &m_texts;
@@ -58,6 +55,7 @@ std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleS
         *fields[box] = *value;
     }
 
+    ResultTexts results;
     const SupportCondition support = supportFromListIndex(form.listIndex());
     if (support != SupportCondition::None) {
         const Checked<DeflectionResult> result = computeDeflection(input, support);
@@ -74,16 +72,21 @@ std::optional<CalculationError> runDesignCommand(FormFields &form, const LocaleS
         const float permittedTotal = roundToHundredths(result->permittedTotal);
         const float permittedLive = roundToHundredths(result->permittedLive);
 
-        form.setOutputText(OutputField::Text6, resultText(total, symbols));
-        form.setOutputText(OutputField::Text7, resultText(permittedTotal, symbols));
-        form.setOutputText(OutputField::Text9, resultText(live, symbols));
-        form.setOutputText(OutputField::Text8, resultText(permittedLive, symbols));
+        results[OutputField::Text6] = resultText(total, symbols);
+        results[OutputField::Text7] = resultText(permittedTotal, symbols);
+        results[OutputField::Text9] = resultText(live, symbols);
+        results[OutputField::Text8] = resultText(permittedLive, symbols);
     }
-    form.setOutputText(OutputField::Text10, practicalLimitText());
+    results[OutputField::Text10] = practicalLimitText();
+
+    for (OutputField field : kOutputWriteOrder) {
+        if (const std::optional<std::u16string> &text = results[field])
+            form.setOutputText(field, *text);
+    }
     return std::nullopt;
 }
 
-Checked<DesignOutputs> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols)
+Checked<ResultTexts> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols)
 {
     TextForm form(texts);
     if (const std::optional<CalculationError> error = runDesignCommand(form, symbols))

@@ -8,12 +8,31 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
 enum class OutputField { Text6 = 6, Text7, Text8, Text9, Text10 };
 inline constexpr int kOutputFieldCount = 5;
 static_assert(int(OutputField::Text10) - int(OutputField::Text6) + 1 == kOutputFieldCount);
+
+// The result boxes in the order the command writes them: the deflection under the whole load,
+// span/240, the deflection under the live load, span/360, then the practical limit.
+inline constexpr OutputField kOutputWriteOrder[] = {OutputField::Text6, OutputField::Text7, OutputField::Text9,
+                                                    OutputField::Text8, OutputField::Text10};
+static_assert(std::size(kOutputWriteOrder) == kOutputFieldCount);
+
+// The texts one Design writes into Text6 to Text10; none for a box it leaves as it was.
+struct ResultTexts
+{
+    std::array<std::optional<std::u16string>, kOutputFieldCount> texts;
+
+    const std::optional<std::u16string> &operator[](OutputField field) const { return texts[index(field)]; }
+    std::optional<std::u16string> &operator[](OutputField field) { return texts[index(field)]; }
+
+private:
+    static constexpr std::size_t index(OutputField field) { return std::size_t(int(field) - int(OutputField::Text6)); }
+};
 
 // The window as the design command sees it.
 class FormFields
@@ -38,14 +57,4 @@ struct DesignTexts
     std::int16_t listIndex = -1;
 };
 
-struct DesignOutputs
-{
-    std::array<std::optional<std::u16string>, kOutputFieldCount> texts; // Text6 to Text10; none: unchanged
-
-    const std::optional<std::u16string> &operator[](OutputField field) const
-    {
-        return texts[std::size_t(int(field) - int(OutputField::Text6))];
-    }
-};
-
-Checked<DesignOutputs> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols);
+Checked<ResultTexts> runDesign(const DesignTexts &texts, const LocaleSymbols &symbols);

@@ -17,7 +17,7 @@ namespace {
 enum Slot { kDecimalSlot = kInputFieldCount, kGroupSlot, kMinusSlot, kPlusSlot, kZeroSlot, kSlotCount };
 
 std::array<std::u16string, kSlotCount> slots;
-DesignOutputs written;
+ResultTexts written;
 CalculationError failure{};
 
 char32_t firstCodePoint(const std::u16string &text)
@@ -63,7 +63,7 @@ __attribute__((export_name("design"))) int design(int listIndex)
     locale.plus = slots[kPlusSlot];
     locale.zero = firstCodePoint(slots[kZeroSlot]);
 
-    Checked<DesignOutputs> outcome = runDesign(texts, locale);
+    Checked<ResultTexts> outcome = runDesign(texts, locale);
     if (!outcome) {
         failure = outcome.error();
         return -1;

@@ -11,9 +11,10 @@
 #include "error_texts.h"
 #include "form_design.h"
 #include "number_characters.h"
-#include "result_announcement.h"
+#include "result_words.h"
 #include "sketch_design.h"
 #include "support_conditions.h"
+#include "unicode_text.h"
 
 #include <QColor>
 #include <QCryptographicHash>
@@ -748,10 +749,13 @@ std::string scriptTexts(PageWriter &page)
         }
         json << "]";
     }
-    const DesignResults placeholders{QStringLiteral("{Text6}"), QStringLiteral("{Text9}"), QStringLiteral("{Text7}"),
-                                     QStringLiteral("{Text8}"), QStringLiteral("{Text10}")};
+    // Each box's name where its text goes.
+    ResultTexts placeholders, practicalOnly;
+    for (OutputField field : kOutputWriteOrder)
+        placeholders[field] = QStringLiteral("{Text%1}").arg(int(field)).toStdU16String();
+    practicalOnly[OutputField::Text10] = placeholders[OutputField::Text10];
     const Announcement results = resultAnnouncement(placeholders);
-    const Announcement practicalAlone = resultAnnouncement({{}, {}, {}, {}, QStringLiteral("{Text10}")});
+    const Announcement practicalAlone = resultAnnouncement(practicalOnly);
     // The English words read a number in ASCII digits and signs: what each of the locales'
     // other characters becomes there, as the window's announcement turns it.
     std::string englishCharacters;
@@ -762,9 +766,9 @@ std::string scriptTexts(PageWriter &page)
                              + jsonString(utf8(QString::fromStdU16String(std::u16string(form.ascii))));
     }
     json << "],\"englishCharacters\":{" << englishCharacters << "}";
-    json << ",\"results\":[" << texts(utf8(results.persian)) << "," << texts(utf8(results.english))
-         << "],\"practicalAlone\":[" << texts(utf8(practicalAlone.persian)) << ","
-         << texts(utf8(practicalAlone.english)) << "],\"ok\":" << texts(kPersianOk) << "}";
+    json << ",\"results\":[" << texts(toUtf8(results.persian)) << "," << texts(toUtf8(results.english))
+         << "],\"practicalAlone\":[" << texts(toUtf8(practicalAlone.persian)) << ","
+         << texts(toUtf8(practicalAlone.english)) << "],\"ok\":" << texts(kPersianOk) << "}";
     return json.str();
 }
 

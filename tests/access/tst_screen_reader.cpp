@@ -382,9 +382,15 @@ void TestScreenReader::announcementSpeaksEachLanguagesDigits()
     QFETCH(QString, total);
     QFETCH(QString, live);
     QFETCH(QString, english);
-    const Announcement told = resultAnnouncement({total, live, u"2,08 cm"_s, u"1,39 cm"_s, u" 2.5  cm"_s});
-    QCOMPARE(told.english, english);
-    QCOMPARE(told.persian,
+    ResultTexts written;
+    written[OutputField::Text6] = total.toStdU16String();
+    written[OutputField::Text9] = live.toStdU16String();
+    written[OutputField::Text7] = u"2,08 cm";
+    written[OutputField::Text8] = u"1,39 cm";
+    written[OutputField::Text10] = u" 2.5  cm";
+    const Announcement told = resultAnnouncement(written);
+    QCOMPARE(QString::fromStdU16String(told.english), english);
+    QCOMPARE(QString::fromStdU16String(told.persian),
              QString::fromUtf8("خيز %1، بار زنده %2؛ مجاز 2,08 cm و 1,39 cm؛ اجرايي 2.5 cm").arg(total, live));
 }
 

@@ -261,14 +261,14 @@ void TestDesignCommand::slashDecimalReadsTheKeypadPoint()
 void TestDesignCommand::textsInTextsOut()
 {
     DesignTexts texts{{u"650", u"200", u"20", u"3000", u"4"}, 2};
-    const Checked<DesignOutputs> outputs = runDesign(texts, kC);
+    const Checked<ResultTexts> outputs = runDesign(texts, kC);
     QVERIFY(outputs.ok());
     QCOMPARE(outputs->texts, (std::array<std::optional<std::u16string>, 5>{u"4.42 cm", u"1.67 cm", u"1.11 cm",
                                                                             u"1.02 cm", u" 2.5  cm"}));
     QCOMPARE((*outputs)[OutputField::Text9], std::optional<std::u16string>(u"1.02 cm"));
 
     texts.listIndex = -1;
-    const Checked<DesignOutputs> limitOnly = runDesign(texts, kC);
+    const Checked<ResultTexts> limitOnly = runDesign(texts, kC);
     QVERIFY(limitOnly.ok());
     QCOMPARE(limitOnly->texts, (std::array<std::optional<std::u16string>, 5>{{std::nullopt, std::nullopt, std::nullopt, std::nullopt, u" 2.5  cm"}}));
 }
@@ -276,7 +276,7 @@ void TestDesignCommand::textsInTextsOut()
 void TestDesignCommand::textsInErrorOut()
 {
     DesignTexts texts{{u"650", u"200", u"20", u"0", u"5"}, 0};
-    const Checked<DesignOutputs> outputs = runDesign(texts, kC);
+    const Checked<ResultTexts> outputs = runDesign(texts, kC);
     QVERIFY(!outputs.ok());
     QCOMPARE(outputs.error(),
              (CalculationError{ErrorKind::DivisionByZero, ErrorReason::MustNotBeZero, InputField::Text4}));

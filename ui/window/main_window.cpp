@@ -247,12 +247,7 @@ void Form_def::setOutputText(OutputField field, const std::u16string &text)
     TextBox *box = m_textBoxes[std::size_t(field)];
     box->setText(QString::fromStdU16String(text));
     box->setCursorPosition(0);
-
-    // Text6 to Text10, in the order of their numbers.
-    static constexpr QString DesignResults::*kWritten[] = {&DesignResults::total, &DesignResults::permittedTotal,
-                                                           &DesignResults::permittedLive, &DesignResults::live,
-                                                           &DesignResults::practical};
-    m_written.*kWritten[std::size_t(field) - std::size_t(OutputField::Text6)] = QString::fromStdU16String(text);
+    m_written[field] = text;
 }
 
 std::int16_t Form_def::listIndex() const

@@ -48,7 +48,7 @@ private:
     QPushButton *m_designButton = nullptr;
     ResultAnnouncer *m_announcer = nullptr;
     ControlNote *m_listNote = nullptr;
-    DesignResults m_written; // by the Design running
+    ResultTexts m_written; // by the Design running
     bool m_shownBefore = false;
     DesignZoom m_zoom;
 };
