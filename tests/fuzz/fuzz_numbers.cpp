@@ -1,8 +1,10 @@
-// libFuzzer target: reads arbitrary text as a design value in one of several locales, retypes
-// an accepted text with the other decimal key, checks our exact conversions against the
-// library's on the value, and sends every accepted value through rounding and the result text
-// and back. The first byte picks the locale; the rest is the text, as UTF-8.
+// libFuzzer target: finds the numbers within arbitrary text from every start, as the number
+// words do, reads the text as a design value in one of several locales, retypes an accepted
+// text with the other decimal key, checks our exact conversions against the library's on the
+// value, and sends every accepted value through rounding and the result text and back. The
+// first byte picks the locale; the rest is the text, as UTF-8.
 #include "decimal_conversion.h"
+#include "number_grammar.h"
 #include "numbers.h"
 #include "user_locale.h"
 
@@ -56,7 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LocaleSymbols &symbols = symbolsOf[data[0] % std::size(symbolsOf)];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    const Checked<float> read = readDesignValue(text.toStdU16String(), symbols);
+    // Within text, a number found from any start ends after it and within the text.
+    const std::u16string utf16 = text.toStdU16String();
+    const ReadingSymbols reading(symbols);
+    const NumberGrammar grammar(utf16, reading);
+    for (std::size_t start = 0; start < utf16.size(); ++start) {
+        const std::size_t end = grammar.numberEnd(start);
+        if (end != NumberGrammar::npos && (end <= start || end > utf16.size()))
+            fail("a number found within text ends outside it", text);
+    }
+
+    const Checked<float> read = readDesignValue(utf16, symbols);
     if (!read) {
         if (read.error().kind != ErrorKind::TypeMismatch && read.error().kind != ErrorKind::Overflow)
             fail("reading failed with an arithmetic error", text);

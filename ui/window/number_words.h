@@ -6,6 +6,7 @@
 #pragma once
 
 #include "locale_symbols.h"
+#include "number_grammar.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,9 @@ public:
     QList<int> wordStarts() const;
 
 private:
+    // The end of the number that starts at `start` and stands alone, or -1.
+    qsizetype numberEnd(const NumberGrammar &grammar, qsizetype start) const;
+
     // The number that holds the character at `position` (or, strictly inside, the caret there),
     // or the end of the list.
     QList<std::pair<int, int>>::const_iterator numberAt(int position, bool strictlyInside) const;
