@@ -32,6 +32,8 @@ static_assert(int(ErrorReason::CannotCompute) + 1 == kErrorReasonCount);
 enum class InputField { Text1 = 1, Text2, Text3, Text4, Text5 };
 inline constexpr int kInputFieldCount = 5;
 static_assert(int(InputField::Text5) - int(InputField::Text1) + 1 == kInputFieldCount);
+inline constexpr InputField kInputFields[] = {InputField::Text1, InputField::Text2, InputField::Text3,
+                                              InputField::Text4, InputField::Text5};
 
 struct CalculationError
 {

@@ -46,7 +46,7 @@ static_assert(std::size(kSentences) == kErrorReasonCount);
 const FormDesign::ControlSpec *inputBox(InputField box)
 {
     for (const FormDesign::ControlSpec &spec : FormDesign::kControls) {
-        if (spec.kind == FormDesign::ControlKind::TextBox && spec.textBoxNumber == int(box))
+        if (FormDesign::inputField(spec) == box)
             return &spec;
     }
     return nullptr;

@@ -7,11 +7,14 @@
 // Plain data, on the standard library alone.
 #pragma once
 
+#include "calculation_error.h"
+#include "design_command.h"
 #include "design_units.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #ifndef BEAM_DEFLECTION_VERSION
@@ -120,6 +123,25 @@ inline constexpr ControlSpec kControls[] = {
 };
 // clang-format on
 
+// The field of the calculation that a text box holds: a design value or a result.
+constexpr std::optional<InputField> inputField(const ControlSpec &spec)
+{
+    const int first = int(InputField::Text1);
+    if (spec.kind != ControlKind::TextBox || spec.textBoxNumber < first
+        || spec.textBoxNumber >= first + kInputFieldCount)
+        return std::nullopt;
+    return InputField(spec.textBoxNumber);
+}
+
+constexpr std::optional<OutputField> outputField(const ControlSpec &spec)
+{
+    const int first = int(OutputField::Text6);
+    if (spec.kind != ControlKind::TextBox || spec.textBoxNumber < first
+        || spec.textBoxNumber >= first + kOutputFieldCount)
+        return std::nullopt;
+    return OutputField(spec.textBoxNumber);
+}
+
 // A control's place in kControls, by which whatever is built from the table finds it again.
 inline constexpr std::size_t kNoControl = std::size(kControls);
 
@@ -203,6 +225,25 @@ constexpr bool framesComeBeforeTheirControls()
     return true;
 }
 
+// Each text box holds one field of the calculation, and each field has its box.
+constexpr bool textBoxesHoldTheFields()
+{
+    int inputs = 0, outputs = 0;
+    for (const ControlSpec &control : kControls) {
+        if (control.kind != ControlKind::TextBox)
+            continue;
+        if (!inputField(control) && !outputField(control))
+            return false;
+        for (const ControlSpec &other : kControls)
+            if (&other != &control && other.kind == ControlKind::TextBox
+                && other.textBoxNumber == control.textBoxNumber)
+                return false;
+        inputs += inputField(control).has_value();
+        outputs += outputField(control).has_value();
+    }
+    return inputs == kInputFieldCount && outputs == kOutputFieldCount;
+}
+
 constexpr bool namesAreUnique()
 {
     for (const ControlSpec &control : kControls)
@@ -214,6 +255,8 @@ constexpr bool namesAreUnique()
 
 // What the window and the page look controls up by is checked here, as the tables are compiled.
 static_assert(form_design_detail::namesAreUnique(), "each control has a name of its own");
+static_assert(form_design_detail::textBoxesHoldTheFields(),
+              "each text box holds one of the calculation's fields, each field in one box");
 static_assert(form_design_detail::captionsAreCaptionStrips(),
               "every labelledBy and heading is the name of a caption strip of the table");
 static_assert(form_design_detail::framesComeBeforeTheirControls(),
@@ -223,6 +266,12 @@ static_assert(form_design_detail::focusOrderHoldsEachControlOnce(),
 
 // The defaults that Load writes into Text1 to Text5.
 inline constexpr const char *kDefaults[] = {"650", "200", "20", "3000", "5"};
+static_assert(std::size(kDefaults) == kInputFieldCount);
+
+constexpr const char *defaultText(InputField field)
+{
+    return kDefaults[std::size_t(int(field) - int(InputField::Text1))];
+}
 
 inline constexpr char kWindowTitle[] = " محاسبه خيز تير";
 inline constexpr char kDesignTooltip[] = "اجراء  برنامه   ";

@@ -304,8 +304,8 @@ void PageWriter::writeControl(std::ostream &out, const ControlSpec &spec, const 
         break;
     }
     case ControlKind::TextBox: {
-        const int box = spec.textBoxNumber;
-        const std::string value = box <= 5 ? std::string(" value=\"") + kDefaults[box - 1] + "\"" : std::string();
+        const std::optional<InputField> input = inputField(spec);
+        const std::string value = input ? std::string(" value=\"") + defaultText(*input) + "\"" : std::string();
         // As long a text as the toolkit's boxes hold.
         out << "<input id=\"" << id << "\" class=\"box\" type=\"text\" dir=\"ltr\" maxlength=\"32767\"" << tab << value
             << " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-label=\""
@@ -592,7 +592,7 @@ std::string PageWriter::css()
         if (spec.kind == ControlKind::TextBox)
             // The toolkit's frame: an outline a shade darker than the face, the ground inside it.
             style << id << "{border:1px solid " << cssColor(background.darker(140)) << "}\n";
-        if (spec.kind == ControlKind::TextBox && spec.textBoxNumber > kInputFieldCount)
+        if (outputField(spec))
             // A result too wide for its box is cut at its end by "…" (whole in its tooltip).
             style << id << "{text-overflow:ellipsis}\n";
         if (spec.kind == ControlKind::List)
@@ -706,7 +706,7 @@ std::string PageWriter::css()
           << "#Address{display:block;margin:12px 0 0;font:700 12px/1.4 " << fontFamilies(Face::ArialUnicode)
           << ";overflow-wrap:anywhere}\n";
     for (const ControlSpec &spec : kControls)
-        if (spec.kind == ControlKind::TextBox && spec.textBoxNumber > kInputFieldCount)
+        if (outputField(spec))
             print << "#" << idOf(frameOf(spec).name) << "{grid-column:auto}\n";
 
     style << "#Address{display:none}\n"

@@ -124,7 +124,7 @@ void Form_def::createControls()
         case ControlKind::TextBox: {
             auto *box = new TextBox(parent);
             // Results are never shown cut to other digits; typed values scroll as typed.
-            box->setCutsTooWideText(spec.textBoxNumber >= int(OutputField::Text6));
+            box->setCutsTooWideText(outputField(spec).has_value());
             m_textBoxes[std::size_t(spec.textBoxNumber)] = box;
             widget = box;
             break;
@@ -210,11 +210,12 @@ void Form_def::setFocusOrder()
 
 void Form_def::load()
 {
-    for (int box = 1; box <= 5; ++box)
-        m_textBoxes[std::size_t(box)]->setText(QString::fromLatin1(kDefaults[box - 1]));
+    for (const InputField field : kInputFields)
+        m_textBoxes[std::size_t(field)]->setText(QString::fromLatin1(defaultText(field)));
     // As if tabbed into: what the user types first replaces the default.
-    m_textBoxes[1]->setFocus();
-    m_textBoxes[1]->selectAll();
+    TextBox *first = m_textBoxes[std::size_t(InputField::Text1)];
+    first->setFocus();
+    first->selectAll();
 }
 
 void Form_def::showEvent(QShowEvent *event)
