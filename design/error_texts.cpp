@@ -66,12 +66,22 @@ std::string_view persianWords(std::string_view caption)
     return caption.substr(first, end - first);
 }
 
-std::string_view captionPersianWords(InputField box)
+// A box's name in the sentences: the Persian words of its caption, as the window shows them,
+// and its English meaning as a screen reader gives it ("Dead load DL (kg/m)"), within a sentence.
+std::string_view persianBoxName(InputField box)
 {
     const FormDesign::ControlSpec *spec = inputBox(box);
     if (!spec || !spec->labelledBy)
         return {};
     return persianWords(FormDesign::kControls[FormDesign::controlIndex(spec->labelledBy)].caption);
+}
+
+std::string englishBoxName(InputField box)
+{
+    std::string name = inputBox(box)->meaning;
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = char(name[0] - 'A' + 'a');
+    return name;
 }
 
 // The sentence with its slots filled: %1 by the box's name, %2 by the decimal mark.
@@ -103,18 +113,4 @@ std::string errorSentence(const CalculationError &error, std::string_view decima
         return std::string(words.persian) + '\n' + words.english;
     return filled(words.persian, persianBoxName(*error.field), decimalMark) + '\n'
            + filled(words.english, englishBoxName(*error.field), decimalMark);
-}
-
-std::string_view persianBoxName(InputField box)
-{
-    return captionPersianWords(box);
-}
-
-// The meaning as a screen reader gives it ("Dead load DL (kg/m)"), within a sentence.
-std::string englishBoxName(InputField box)
-{
-    std::string name = inputBox(box)->meaning;
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = char(name[0] - 'A' + 'a');
-    return name;
 }

@@ -14,8 +14,3 @@ std::string errorHeading(ErrorKind kind);
 // The sentence in Persian on the first line and in English on the second. A number refused
 // for its decimal mark is told the one of the user's settings, `decimalMark` (UTF-8).
 std::string errorSentence(const CalculationError &error, std::string_view decimalMark);
-
-// A box's name in the sentences: the Persian words of its caption, as the window shows them,
-// and its English meaning.
-std::string_view persianBoxName(InputField box);
-std::string englishBoxName(InputField box);
