@@ -27,11 +27,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <optional>
-#include <utility>
-#include <vector>
+#include <string>
 
 using namespace FormDesign;
 
@@ -104,80 +103,90 @@ void Form_def::createControls()
     const BuildingFont buildingFont(this, designFont(Face::MsSansSerif, 12 * m_zoom.factor()));
 
     new BeamSketch(m_zoom, this);
-
     m_controls.resize(std::size(kControls));
-    std::vector<std::pair<Layer, QWidget *>> stacking;
     for (const ControlSpec &spec : kControls) {
         // Each control is a child of its frame, which comes before it in the table.
         const std::size_t frame = enclosingFrame(spec);
-        QWidget *parent = frame == kNoControl ? this : m_controls[frame];
-        QWidget *widget = nullptr;
-        const QString caption = QString::fromUtf8(spec.caption);
-        switch (spec.kind) {
-        case ControlKind::Frame:
-            widget = new GroupFrame(parent);
-            break;
-        case ControlKind::Label: {
-            widget = new CaptionLabel(caption, toQtAlignment(spec.alignment), parent);
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto *box = new TextBox(parent);
-            // Results are never shown cut to other digits; typed values scroll as typed.
-            box->setCutsTooWideText(outputField(spec).has_value());
-            m_textBoxes[std::size_t(spec.textBoxNumber)] = box;
-            widget = box;
-            break;
-        }
-        case ControlKind::List: {
-            m_list = new SupportList(parent);
-            m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-            m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m_list->setUniformItemSizes(true);
-            for (const SupportConditionRow &row : kSupportConditions) {
-                auto *item = new QListWidgetItem(QString::fromUtf8(row.text), m_list);
-                item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(row.meaning));
-            }
-            m_list->setToolTip(QString::fromUtf8(kListTooltip));
-            widget = m_list;
-            break;
-        }
-        case ControlKind::Button:
-            m_designButton = new DesignButton(caption, parent);
-            m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
-            connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
-            widget = m_designButton;
-            break;
-        }
-
-        m_controls[controlIndex(spec)] = widget;
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(m_zoom.map(pixelRect(spec.place)).translated(-parent->mapTo(this, QPoint())));
-        if (spec.meaning)
-            widget->setAccessibleDescription(QString::fromUtf8(spec.meaning));
-        if (spec.kind != ControlKind::Frame) {
-            const QColor background = designColor(backgroundOf(spec));
-            const QColor text = designColor(textColourOf(spec));
-            QPalette colours = widget->palette();
-            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-                colours.setColor(role, background);
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                colours.setColor(role, text);
-            widget->setPalette(colours);
-            widget->setFont(designFont(spec.face, spec.points * m_zoom.factor()));
-        }
-        stacking.emplace_back(spec.layer, widget);
+        QWidget *control = makeControl(spec, frame == kNoControl ? this : m_controls[frame]);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        placeAndColour(spec, control);
+        m_controls[controlIndex(spec)] = control;
     }
+    tieForScreenReaders();
 
-    // Each control is named as a screen reader hears it, by its caption (accessible_names.h),
-    // the meaning coming as the description, and tied to its caption both ways, as labelled and
-    // label; a frame to its heading. The table's captions are caption strips (form_design.h
-    // checks it).
+    m_announcer = new ResultAnnouncer(this);
+    m_listNote = new ControlNote(this, designFont(Face::ArialUnicode, 8.25 * m_zoom.factor()));
+    // Once a row is picked, the note asking for one has said its piece.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, m_listNote, &QWidget::hide);
+
+    stackControls();
+}
+
+QWidget *Form_def::makeControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Frame:
+        return new GroupFrame(parent);
+    case ControlKind::Label:
+        return new CaptionLabel(caption, toQtAlignment(spec.alignment), parent);
+    case ControlKind::TextBox: {
+        auto *box = new TextBox(parent);
+        // Results are never shown cut to other digits; typed values scroll as typed.
+        box->setCutsTooWideText(outputField(spec).has_value());
+        m_textBoxes[std::size_t(spec.textBoxNumber)] = box;
+        return box;
+    }
+    case ControlKind::List:
+        m_list = new SupportList(parent);
+        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setUniformItemSizes(true);
+        for (const SupportConditionRow &row : kSupportConditions) {
+            auto *item = new QListWidgetItem(QString::fromUtf8(row.text), m_list);
+            item->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(row.meaning));
+        }
+        m_list->setToolTip(QString::fromUtf8(kListTooltip));
+        return m_list;
+    case ControlKind::Button:
+        m_designButton = new DesignButton(caption, parent);
+        m_designButton->setToolTip(QString::fromUtf8(kDesignTooltip));
+        connect(m_designButton, &QPushButton::clicked, this, &Form_def::Command1_Click);
+        return m_designButton;
+    }
+    return nullptr;
+}
+
+// The place is the design's, zoomed, within the control's parent; a frame keeps the toolkit's
+// colours and font, having no text of its own.
+void Form_def::placeAndColour(const ControlSpec &spec, QWidget *control)
+{
+    control->setGeometry(m_zoom.map(pixelRect(spec.place)).translated(-control->parentWidget()->mapTo(this, QPoint())));
+    if (spec.kind == ControlKind::Frame)
+        return;
+    const QColor background = designColor(backgroundOf(spec));
+    const QColor text = designColor(textColourOf(spec));
+    QPalette colours = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, text);
+    control->setPalette(colours);
+    control->setFont(designFont(spec.face, spec.points * m_zoom.factor()));
+}
+
+// Each control is named as a screen reader hears it, by its caption (accessible_names.h), its
+// meaning coming as the description, and tied to its caption both ways, as labelled and label;
+// a frame to its heading. The table's captions are caption strips (form_design.h checks it).
+void Form_def::tieForScreenReaders()
+{
     const auto caption = [this](const char *name) {
         return static_cast<CaptionLabel *>(m_controls[controlIndex(name)]);
     };
     for (const ControlSpec &spec : kControls) {
         QWidget *control = m_controls[controlIndex(spec)];
+        if (spec.meaning)
+            control->setAccessibleDescription(QString::fromUtf8(spec.meaning));
         if (const std::string name = FormDesign::accessibleName(spec); !name.empty())
             control->setAccessibleName(QString::fromStdString(name));
         if (spec.kind == ControlKind::Frame && spec.heading)
@@ -185,16 +194,16 @@ void Form_def::createControls()
         if (spec.labelledBy)
             caption(spec.labelledBy)->setBuddy(control);
     }
+}
 
-    m_announcer = new ResultAnnouncer(this);
-    m_listNote = new ControlNote(this, designFont(Face::ArialUnicode, 8.25 * m_zoom.factor()));
-    // Once a row is picked, the note asking for one has said its piece.
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, m_listNote, &QWidget::hide);
-
-    std::stable_sort(stacking.begin(), stacking.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[layer, widget] : stacking)
-        widget->raise();
+// Later layers lie over earlier ones; within a layer the table's order holds.
+void Form_def::stackControls()
+{
+    for (const Layer layer : {Layer::Base, Layer::SeamLabel, Layer::Control}) {
+        for (const ControlSpec &spec : kControls)
+            if (spec.layer == layer)
+                m_controls[controlIndex(spec)]->raise();
+    }
 }
 
 void Form_def::setFocusOrder()

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace FormDesign {
+struct ControlSpec;
+}
 class ControlNote;
 class TextBox;
 class QListWidget;
@@ -37,6 +40,10 @@ protected:
 
 private:
     void createControls();
+    QWidget *makeControl(const FormDesign::ControlSpec &spec, QWidget *parent);
+    void placeAndColour(const FormDesign::ControlSpec &spec, QWidget *control);
+    void tieForScreenReaders();
+    void stackControls();
     void setFocusOrder();
     void load();
     void Command1_Click();
