@@ -4,6 +4,7 @@
 
 #include "accessible_names.h"
 #include "beam_sketch.h"
+#include "building_font.h"
 #include "caption_label.h"
 #include "classic_palette.h"
 #include "control_note.h"
@@ -33,38 +34,6 @@
 #include <string>
 
 using namespace FormDesign;
-
-namespace {
-
-// While it lives, the application's font and the window's are the given face. A text box lays
-// out its empty text as it is created, first in the application's font, then in its parent's,
-// and only then in its own. In the desktop's font that costs a font match and a fallback sort
-// for a face the window never shows, so while the controls are built both are the input boxes'
-// face, which the window shows anyway.
-class BuildingFont
-{
-public:
-    BuildingFont(QWidget *window, const QFont &font)
-        : m_window(window)
-        , m_desktopFont(QApplication::font())
-    {
-        QApplication::setFont(font);
-        m_window->setFont(font);
-    }
-    ~BuildingFont()
-    {
-        m_window->setFont(QFont());
-        QApplication::setFont(m_desktopFont);
-    }
-    BuildingFont(const BuildingFont &) = delete;
-    BuildingFont &operator=(const BuildingFont &) = delete;
-
-private:
-    QWidget *m_window;
-    const QFont m_desktopFont;
-};
-
-} // namespace
 
 Form_def::Form_def(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
