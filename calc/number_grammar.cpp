@@ -3,19 +3,7 @@
 #include "number_grammar.h"
 
 #include "number_characters.h"
-
-namespace {
-
-bool isHighSurrogate(char16_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-} // namespace
+#include "utf16.h"
 
 NumberGrammar::NumberGrammar(std::u16string_view text, const ReadingSymbols &symbols)
     : m_text(text)
@@ -34,13 +22,8 @@ std::size_t NumberGrammar::digitAt(std::size_t at) const
 {
     if (at >= m_text.size())
         return 0;
-    char32_t c = m_text[at];
-    std::size_t length = 1;
-    if (isHighSurrogate(m_text[at]) && at + 1 < m_text.size() && isLowSurrogate(m_text[at + 1])) {
-        c = 0x10000 + ((char32_t(m_text[at]) - 0xD800) << 10) + (char32_t(m_text[at + 1]) - 0xDC00);
-        length = 2;
-    }
-    return m_symbols.digitValue(c) >= 0 ? length : 0;
+    const Utf16::Character character = Utf16::characterAt(m_text, at);
+    return m_symbols.digitValue(character.value) >= 0 ? character.length : 0;
 }
 
 // The locale's signs or ASCII's; `negative` tells a minus from a plus.
@@ -82,10 +65,7 @@ std::size_t NumberGrammar::takeDigits(std::size_t &at, std::string &ascii, std::
 {
     std::size_t count = 0;
     for (std::size_t length; count != most && (length = digitAt(at)); ++count) {
-        char32_t c = m_text[at];
-        if (length == 2)
-            c = 0x10000 + ((char32_t(m_text[at]) - 0xD800) << 10) + (char32_t(m_text[at + 1]) - 0xDC00);
-        ascii += char('0' + m_symbols.digitValue(c));
+        ascii += char('0' + m_symbols.digitValue(Utf16::characterAt(m_text, at).value));
         at += length;
     }
     return count;

@@ -6,6 +6,7 @@
 #include "decimal_conversion.h"
 #include "number_characters.h"
 #include "number_grammar.h"
+#include "utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -50,16 +51,6 @@ bool readsWithOtherDecimalMark(std::u16string_view text, const ReadingSymbols &s
     return false;
 }
 
-void appendCodePoint(std::u16string &text, char32_t c)
-{
-    if (c < 0x10000) {
-        text += char16_t(c);
-    } else {
-        text += char16_t(0xD800 + ((c - 0x10000) >> 10));
-        text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-}
-
 // Writes an ASCII number of the forms decimal::generalFormat produces ("-12.5", "1e+20") with
 // the locale's symbols and digits.
 std::u16string localized(std::string_view ascii, const LocaleSymbols &symbols)
@@ -68,7 +59,7 @@ std::u16string localized(std::string_view ascii, const LocaleSymbols &symbols)
     text.reserve(ascii.size() + 5);
     for (char c : ascii) {
         if (c >= '0' && c <= '9')
-            appendCodePoint(text, symbols.zero + char32_t(c - '0'));
+            Utf16::append(text, symbols.zero + char32_t(c - '0'));
         else if (c == '.')
             text += symbols.decimal;
         else if (c == '-')

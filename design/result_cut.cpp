@@ -2,20 +2,13 @@
 // locale's symbols and digits, as resultText writes it; the letter e stays ASCII there.
 #include "result_cut.h"
 
+#include "utf16.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr char16_t kEllipsis = u'\u2026';
-
-bool isHighSurrogate(char16_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 // Removes `prefix` from the start of `text`, where it is there (an empty one never is).
 bool take(std::u16string_view &text, std::u16string_view prefix)
@@ -32,12 +25,7 @@ std::vector<std::u16string> takeDigits(std::u16string_view &text, char32_t zero)
 {
     std::vector<std::u16string> digits;
     while (!text.empty()) {
-        char32_t c = text[0];
-        std::size_t length = 1;
-        if (isHighSurrogate(text[0]) && text.size() > 1 && isLowSurrogate(text[1])) {
-            c = 0x10000 + ((char32_t(text[0]) - 0xD800) << 10) + (char32_t(text[1]) - 0xDC00);
-            length = 2;
-        }
+        const auto [c, length] = Utf16::characterAt(text, 0);
         if (c < zero || c > zero + 9)
             break;
         digits.emplace_back(text.substr(0, length));
@@ -48,10 +36,9 @@ std::vector<std::u16string> takeDigits(std::u16string_view &text, char32_t zero)
 
 std::u16string localDigit(int value, char32_t zero)
 {
-    const char32_t c = zero + char32_t(value);
-    if (c < 0x10000)
-        return std::u16string(1, char16_t(c));
-    return {char16_t(0xD800 + ((c - 0x10000) >> 10)), char16_t(0xDC00 + ((c - 0x10000) & 0x3FF))};
+    std::u16string digit;
+    Utf16::append(digit, zero + char32_t(value));
+    return digit;
 }
 
 // A positive exponent as the results write one: a sign and at least two digits.

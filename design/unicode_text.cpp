@@ -3,6 +3,7 @@
 #include "unicode_text.h"
 
 #include "number_characters.h"
+#include "utf16.h"
 
 #include <cstddef>
 
@@ -24,12 +25,7 @@ std::u16string toUtf16(std::string_view utf8)
             c = (c & 0x1F) << 6 | (byte(1) & 0x3F);
             length = 2;
         }
-        if (c < 0x10000) {
-            utf16 += char16_t(c);
-        } else {
-            utf16 += char16_t(0xD800 + ((c - 0x10000) >> 10));
-            utf16 += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
+        Utf16::append(utf16, c);
         at += length;
     }
     return utf16;
@@ -39,10 +35,9 @@ std::string toUtf8(std::u16string_view utf16)
 {
     std::string utf8;
     utf8.reserve(utf16.size() * 2);
-    for (std::size_t at = 0; at < utf16.size(); ++at) {
-        char32_t c = utf16[at];
-        if (c >= 0xD800 && c <= 0xDBFF && at + 1 < utf16.size() && utf16[at + 1] >= 0xDC00 && utf16[at + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++at] - 0xDC00);
+    for (std::size_t at = 0; at < utf16.size();) {
+        const auto [c, length] = Utf16::characterAt(utf16, at);
+        at += length;
         if (c < 0x80) {
             utf8 += char(c);
         } else if (c < 0x800) {
